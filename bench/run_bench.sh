@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Times whole runs and prints every speed and memory goal as a ratio to its floor.
+# Usage: bench/run_bench.sh BUILD_DIR (built with -DLUMBLE_BENCH=ON, release mode)
+set -euo pipefail
+build=$(realpath "$1")
+work=$(mktemp -d /tmp/lumble-bench-XXXXXX)
+trap 'rm -rf "$work"' EXIT
+bench="$build/bench"
+ratio() { python3 -c "print(f'{$1 / $2:.2f}')"; }
+median_ms() { python3 -c "import json,sys; print(json.load(open(sys.argv[1]))['results'][0]['median'] * 1000)" "$1"; }
+
+echo "== Word advance: the picture path against the decoders' floor (Google Benchmark)"
+LUMBLE_BENCH_KEEP="$work/photo.jpg" "$bench/picture_bench" --benchmark_min_time=1 \
+    --benchmark_out_format=json --benchmark_out="$work/pictures.json" >/dev/null 2>&1
+get() { python3 -c "import json,sys; print([b['real_time'] for b in json.load(open(sys.argv[1]))['benchmarks'] if b['name']==sys.argv[2]][0])" "$work/pictures.json" "$1"; }
+jpeg=$(get wordPicture/jpeg); naive=$(get naiveDecodeThenScale/jpeg)
+png=$(get wordPicture/png); png_floor=$(get plainDecode/png)
+hyperfine --style none --warmup 3 --runs 20 --export-json "$work/djpeg.json" \
+    "djpeg -scale 1/8 -outfile /dev/null $work/photo.jpg" >/dev/null
+djpeg=$(median_ms "$work/djpeg.json")
+printf '24 MP JPEG: %.1f ms (naive full decode then scale: %.1f ms); djpeg -scale 1/8: %.1f ms; ratio %s (goal 1.2, and under 100 ms)\n' \
+    "$jpeg" "$naive" "$djpeg" "$(ratio "$jpeg" "$djpeg")"
+printf '24 MP PNG: %.1f ms; plain full decode: %.1f ms; ratio %s (goal 1.2)\n' "$png" "$png_floor" "$(ratio "$png" "$png_floor")"
+
+echo "== Memory over a whole game of twenty 24 MP photos"
+"$bench/game_bench" photos "$work/photos" 20 2>/dev/null
+"$bench/game_bench" memory "$work/photos" 2>/dev/null
+
+echo "== A key press on the word page"
+"$bench/game_bench" keys 2>/dev/null
+
+echo "== Start on a word list of 100 groups of 1,000 items, against find"
+python3 - "$work/big" <<'PY'
+import os, sys
+for g in range(100):
+    group = os.path.join(sys.argv[1], "words", "Big", f"group {g}")
+    os.makedirs(group)
+    for i in range(1000):
+        open(os.path.join(group, f"word{i}.png"), "w").close()
+PY
+start=$("$bench/game_bench" start "$work/big" Big 5 2>/dev/null)
+echo "$start"
+start_ms=$(echo "$start" | grep -o 'median [0-9.]*' | grep -o '[0-9.]*$')
+hyperfine --style none --warmup 2 --runs 10 --export-json "$work/find.json" \
+    "find $work/big/words/Big -mindepth 2 -maxdepth 2" >/dev/null
+find_ms=$(median_ms "$work/find.json")
+printf 'Start: %.1f ms; find: %.1f ms; ratio %s (goal 2)\n' "$start_ms" "$find_ms" "$(ratio "$start_ms" "$find_ms")"
+
+echo "== Start-up to the start page shown, with 2,000 word lists, against a bare full-screen window"
+mkdir -p "$work/app/words"
+for i in $(seq 2000); do mkdir "$work/app/words/List $i"; done
+cp "$build/lumble" "$work/app/lumble"
+display=:$((140 + RANDOM % 40))
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+sleep 1
+time_to_window() {
+    # From exec until the window is mapped on screen, timed by one polling loop for both.
+    DISPLAY=$display python3 - "$@" <<'PY'
+import statistics, subprocess, sys, time
+times = []
+for _ in range(10):
+    start = time.monotonic()
+    program = subprocess.Popen(sys.argv[1:], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Lumble$"], stdout=subprocess.DEVNULL)
+    times.append((time.monotonic() - start) * 1000)
+    program.kill(); program.wait()
+print(f"{statistics.median(times):.1f}")
+PY
+}
+lumble_ms=$(time_to_window "$work/app/lumble")
+bare_ms=$(time_to_window "$bench/minimal_window")
+printf 'Start-up: lumble %.1f ms; bare window %.1f ms; ratio %s (goal 1.3)\n' "$lumble_ms" "$bare_ms" "$(ratio "$lumble_ms" "$bare_ms")"
