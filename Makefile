@@ -1,22 +1,38 @@
 # The two commands a person needs: `make run` and `make test`.
-BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
-# CI builds with warnings as errors.
+# CI builds with warnings as errors, in folders of its own, so that switching
+# between the two never rebuilds everything.
 WERROR := $(if $(CI),ON,OFF)
+FLAVOUR := $(if $(CI),-werror)
+BUILD_DIR ?= build$(FLAVOUR)
+ASAN_DIR := build-asan$(FLAVOUR)
+FUZZ_DIR := build-fuzz$(FLAVOUR)
 
-.PHONY: setup configure build run test test-asan fuzz bench install package clean sample-words screenshots
+.PHONY: setup-run setup configure-game build-game configure build run test test-asan fuzz bench install package \
+	clean sample-words screenshots
 
+# Only what building and playing the game needs.
+setup-run:
+	@bash scripts/setup-deps.sh run
+
+# That, and everything the tests, fuzzers, benchmarks and packaging use.
 setup:
-	@bash scripts/setup-deps.sh
+	@bash scripts/setup-deps.sh test
+
+configure-game: setup-run
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DLUMBLE_WERROR=$(WERROR) -DLUMBLE_TESTS=OFF >/dev/null
+
+build-game: configure-game
+	@cmake --build $(BUILD_DIR) -j$$(nproc) --target lumble sample_words
+
+run: build-game
+	@$(BUILD_DIR)/lumble
 
 configure: setup
-	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DLUMBLE_WERROR=$(WERROR) >/dev/null
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DLUMBLE_WERROR=$(WERROR) -DLUMBLE_TESTS=ON >/dev/null
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j$$(nproc)
-
-run: build
-	@$(BUILD_DIR)/lumble
 
 # The whole suite, the same under the sanitizers, and a short run of each fuzz
 # target: what CI runs, in about six minutes from a clean clone on two cores.
@@ -28,17 +44,17 @@ test: build
 
 # The test suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
 test-asan: setup
-	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DLUMBLE_SANITIZE=ON -DLUMBLE_WERROR=$(WERROR) >/dev/null
-	@cmake --build build-asan -j$$(nproc)
-	@ctest --test-dir build-asan --output-on-failure -j$$(nproc) -E '^e2e_'
+	@cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DLUMBLE_SANITIZE=ON -DLUMBLE_WERROR=$(WERROR) >/dev/null
+	@cmake --build $(ASAN_DIR) -j$$(nproc)
+	@ctest --test-dir $(ASAN_DIR) --output-on-failure -j$$(nproc) -E '^e2e_'
 
 # Each fuzz target for FUZZ_SECONDS seconds (libFuzzer, clang++).
 FUZZ_SECONDS ?= 60
 fuzz: setup
-	@CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMBLE_FUZZ=ON \
+	@CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMBLE_FUZZ=ON \
 		-DLUMBLE_WERROR=$(WERROR) >/dev/null
-	@cmake --build build-fuzz -j$$(nproc)
-	@bash tools/run_fuzzers.sh build-fuzz $(FUZZ_SECONDS)
+	@cmake --build $(FUZZ_DIR) -j$$(nproc)
+	@bash tools/run_fuzzers.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 # Installs under PREFIX (and DESTDIR, when set).
 PREFIX ?= /usr/local
@@ -57,7 +73,7 @@ bench: setup
 	@bash bench/run_bench.sh build-bench
 
 clean:
-	@rm -rf $(BUILD_DIR) build-asan build-fuzz build-bench
+	@rm -rf build build-asan build-fuzz build-werror build-asan-werror build-fuzz-werror build-bench
 
 # Redraws the sample library's pictures (needs fonts-noto-color-emoji and python3-pil).
 sample-words:
