@@ -2,6 +2,7 @@
 
 #include "app/menu_bar.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/word_picture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -121,8 +122,9 @@ void setColour(QWidget* widget, Colour colour)
 } // namespace
 
 qorviWendaro::qorviWendaro(lumble::SystemServices& system, const lumble::FolderLister& lister,
-                           const lumble::TextFileReader& reader, lumble::RandomSource& random)
-    : game_(*this, system, lister, reader, random)
+                           const lumble::TextFileReader& reader, const lumble::PictureSource& pictures,
+                           lumble::RandomSource& random)
+    : game_(*this, system, lister, reader, pictures, random)
 {
     setObjectName("qorviWendaro");
     setMenuBar(qorviWendaroMenuBar::request());
@@ -274,22 +276,16 @@ bool qorviWendaro::isHandwritingChecked() const
     return handwriting_->isChecked();
 }
 
-std::optional<lumble::Size> qorviWendaro::openWordPicture(const lumble::FolderEntry& item)
+bool qorviWendaro::showWordPicture(lumble::Picture* picture, lumble::Size size)
 {
-    picture_ = lumble::WordPicture::open(item);
-    if (!picture_)
-        return std::nullopt;
-    return picture_->size();
-}
-
-bool qorviWendaro::showWordPicture(lumble::Size size)
-{
-    QImage image = picture_ ? picture_->render(size) : QImage();
-    picture_.reset();
+    auto* well = static_cast<QLabel*>(control(Control::WordDisplay));
+    // The game's pictures come from the QtPictureSource it was given; anything else shows as the placeholder.
+    auto* decodable = dynamic_cast<lumble::WordPicture*>(picture);
+    QImage image = decodable ? decodable->render(size, well->devicePixelRatioF()) : QImage();
     const bool decoded = !image.isNull();
     if (!decoded)
         image = lumble::placeholderPicture(size);
-    static_cast<QLabel*>(control(Control::WordDisplay))->setPixmap(QPixmap::fromImage(std::move(image)));
+    well->setPixmap(QPixmap::fromImage(std::move(image)));
     return decoded;
 }
 

@@ -1,13 +1,11 @@
 #pragma once
 
 #include "game/game.h"
-#include "platform/qt/word_picture.h"
 #include "platform/window.h"
 
 #include <QMainWindow>
 
 #include <array>
-#include <memory>
 
 class QComboBox;
 class QCheckBox;
@@ -20,7 +18,8 @@ class qorviWendaro : public QMainWindow, public lumble::Window {
     Q_OBJECT
 public:
     qorviWendaro(lumble::SystemServices& system, const lumble::FolderLister& lister,
-                 const lumble::TextFileReader& reader, lumble::RandomSource& random);
+                 const lumble::TextFileReader& reader, const lumble::PictureSource& pictures,
+                 lumble::RandomSource& random);
     ~qorviWendaro() override;
 
     // Covers the main screen, also where no window manager would do it.
@@ -48,8 +47,7 @@ public:
     void selectWordListRow(int row) override;
     std::optional<std::string> selectedWordListText() const override;
     bool isHandwritingChecked() const override;
-    std::optional<lumble::Size> openWordPicture(const lumble::FolderEntry& item) override;
-    bool showWordPicture(lumble::Size size) override;
+    bool showWordPicture(lumble::Picture* picture, lumble::Size size) override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -65,6 +63,5 @@ private:
     QStackedWidget* panel_ = nullptr;
     QComboBox* wordLists_ = nullptr;
     QCheckBox* handwriting_ = nullptr;
-    std::unique_ptr<lumble::WordPicture> picture_;
     lumble::Game game_;
 };

@@ -7,6 +7,7 @@
 #include "platform/disk_folder_lister.h"
 #include "platform/file_text_reader.h"
 #include "support/fakes.h"
+#include "support/in_memory_pictures.h"
 #include "support/recording_lister.h"
 #include "support/temp_library.h"
 
@@ -44,16 +45,17 @@ void keyPress(benchmark::State& state)
 {
     TempLibrary library;
     lumble::testing::FakeWindow window;
+    lumble::testing::InMemoryPictureSource pictures;
     for (int i = 0; i < 50; ++i) {
         const std::string name = "elephant.elephant." + std::to_string(i) + ".png";
         library.addFile("words/Long/g/" + name);
-        window.pictures[name] = {6000, 4000};
+        pictures.sizes[name] = {6000, 4000};
     }
     lumble::testing::FakeSystem system(library.root());
     lumble::DiskFolderLister lister;
     lumble::FileTextReader reader;
     lumble::testing::ScriptedRandom random;
-    lumble::Game game(window, system, lister, reader, random);
+    lumble::Game game(window, system, lister, reader, pictures, random);
     game.Open();
     game.btnStart_Action();
 

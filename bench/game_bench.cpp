@@ -10,6 +10,7 @@
 #include "library/word_gathering.h"
 #include "platform/disk_folder_lister.h"
 #include "platform/file_text_reader.h"
+#include "platform/qt/word_picture.h"
 #include "platform/system_random.h"
 #include "support/fakes.h"
 #include "support/temp_library.h"
@@ -41,8 +42,9 @@ struct Program {
     lumble::testing::FakeSystem system;
     lumble::DiskFolderLister lister;
     lumble::FileTextReader reader;
+    lumble::QtPictureSource pictures;
     lumble::SystemRandom random;
-    qorviWendaro window{system, lister, reader, random};
+    qorviWendaro window{system, lister, reader, pictures, random};
 
     void press(const QString& text)
     {

@@ -33,7 +33,7 @@ void wordPicture(benchmark::State& state, const char* format)
     const lumble::FolderEntry item{photo(format).toStdString(), "photo", true};
     for (auto _ : state) {
         auto picture = lumble::WordPicture::open(item);
-        benchmark::DoNotOptimize(picture->render(displaySize()));
+        benchmark::DoNotOptimize(picture->render(displaySize(), 1.0));
     }
 }
 

@@ -12,6 +12,7 @@
 #include "fuzz/require.h"
 #include "game/game.h"
 #include "support/fakes.h"
+#include "support/in_memory_pictures.h"
 #include "text/fields.h"
 #include "text/unicode_text.h"
 
@@ -103,7 +104,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     testing::FakeWindow window;
     testing::FakeSystem system(app);
     fuzzing::BytesRandom random(actions);
-    Game game(window, system, lister, reader, random);
+    testing::InMemoryPictureSource pictures;
+    Game game(window, system, lister, reader, pictures, random);
     game.Open();
     bool commandKey = false;
     while (!actions.empty()) {

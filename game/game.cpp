@@ -46,8 +46,8 @@ std::string describeListingProblem(ListingProblem problem)
 } // namespace
 
 Game::Game(Window& window, SystemServices& system, const FolderLister& lister, const TextFileReader& reader,
-           RandomSource& random)
-    : window_(window), system_(system), lister_(lister), reader_(reader), random_(random)
+           const PictureSource& pictures, RandomSource& random)
+    : window_(window), system_(system), lister_(lister), reader_(reader), pictures_(pictures), random_(random)
 {
 }
 
@@ -257,17 +257,16 @@ void Game::PositionStartScreen()
 
 void Game::PositionWordControls()
 {
-    const auto picture = window_.openWordPicture(*state_.WordFile);
+    const auto picture = pictures_.open(*state_.WordFile);
     const auto layout = wordPageLayout({
         window_.geometry(Control::pnlWordFlash),
-        picture.value_or(placeholderPictureSize),
+        picture ? picture->size() : placeholderPictureSize,
         window_.geometry(Control::txtWellDone).width,
         window_.geometry(Control::WordTextbox).width,
         window_.geometry(Control::WordButton).width,
     });
     window_.setGeometry(Control::txtWellDone, layout.txtWellDone);
-    const bool shown = window_.showWordPicture(sizeOf(layout.WordDisplay));
-    if (!picture || !shown)
+    if (!window_.showWordPicture(picture.get(), sizeOf(layout.WordDisplay)))
         reportUnshownPicture();
     window_.setGeometry(Control::WordDisplay, layout.WordDisplay);
     window_.setGeometry(Control::WordTextbox, layout.WordTextbox);

@@ -2,6 +2,7 @@
 
 #include "game/game_state.h"
 #include "platform/folder_lister.h"
+#include "platform/picture_source.h"
 #include "platform/random_source.h"
 #include "platform/system_services.h"
 #include "platform/text_file_reader.h"
@@ -17,7 +18,7 @@ namespace lumble {
 class Game {
 public:
     Game(Window& window, SystemServices& system, const FolderLister& lister, const TextFileReader& reader,
-         RandomSource& random);
+         const PictureSource& pictures, RandomSource& random);
 
     void Open();
     void btnStart_Action();
@@ -54,6 +55,7 @@ private:
     SystemServices& system_;
     const FolderLister& lister_;
     const TextFileReader& reader_;
+    const PictureSource& pictures_;
     RandomSource& random_;
     GameState state_;
 };

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/control.h"
-#include "platform/folder_lister.h"
 #include "platform/geometry.h"
+#include "platform/picture_source.h"
 
 #include <optional>
 #include <string>
@@ -34,13 +34,10 @@ public:
 
     virtual bool isHandwritingChecked() const = 0;
 
-    // Opens a word item as a picture and reads its size from the file's header.
-    // Nothing when the entry cannot be decoded as a picture.
-    virtual std::optional<Size> openWordPicture(const FolderEntry& item) = 0;
-    // Puts the picture last opened, scaled smoothly to `size`, into the picture
-    // well; a neutral placeholder of that size when it could not be decoded.
+    // Puts `picture`, scaled smoothly to `size`, into the picture well; a neutral
+    // placeholder of that size when there is no picture or it cannot be decoded.
     // False when the placeholder was shown.
-    virtual bool showWordPicture(Size size) = 0;
+    virtual bool showWordPicture(Picture* picture, Size size) = 0;
 };
 
 } // namespace lumble

@@ -70,12 +70,13 @@ WordPicture::WordPicture(std::unique_ptr<QFile> file, Size size) : file_(std::mo
     reader_.setAutoTransform(true);
 }
 
-QImage WordPicture::render(Size target)
+QImage WordPicture::render(Size target, qreal devicePixelRatio)
 {
+    const Size pixels{qRound(target.width * devicePixelRatio), qRound(target.height * devicePixelRatio)};
     const QSize stored = reader_.size();
     if (reader_.format() == "jpeg") {
         const bool turned = reader_.transformation() & QImageIOHandler::TransformationRotate90;
-        const Size storedTarget = turned ? Size{target.height, target.width} : target;
+        const Size storedTarget = turned ? Size{pixels.height, pixels.width} : pixels;
         const QSize reduced = reducedJpegSize(stored, storedTarget);
         if (reduced != stored) {
             // Below this quality Qt lets libjpeg shrink while decoding.
@@ -83,13 +84,16 @@ QImage WordPicture::render(Size target)
             reader_.setScaledSize(reduced);
         }
     } else if (reader_.supportsOption(QImageIOHandler::ScaledSize)) {
-        reader_.setScaledSize(QSize(target.width, target.height));
+        reader_.setScaledSize(QSize(pixels.width, pixels.height));
     }
     QImage decoded = reader_.read();
     if (decoded.isNull())
         return {};
-    return decoded.scaled(target.width, target.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage shown =
+        decoded.scaled(pixels.width, pixels.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    shown.setDevicePixelRatio(devicePixelRatio);
+    return shown;
 }
 
 QImage placeholderPicture(Size size)

@@ -2,6 +2,7 @@
 #include "platform/disk_folder_lister.h"
 #include "platform/file_text_reader.h"
 #include "support/fakes.h"
+#include "support/in_memory_pictures.h"
 #include "support/temp_library.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@ namespace {
 
 using testing::FakeSystem;
 using testing::FakeWindow;
+using testing::InMemoryPictureSource;
 using testing::ScriptedRandom;
 using testing::TempLibrary;
 
@@ -24,7 +26,7 @@ protected:
         library.addFile("words/Animals/farm/cat.png");
         library.addFile("words/Animals/farm/horse.png");
         library.addFile("words/Animals/pond/frog.png");
-        window.pictures = {{"cat.png", {400, 300}}, {"horse.png", {1400, 700}}, {"frog.png", {700, 1120}}};
+        pictures.sizes = {{"cat.png", {400, 300}}, {"horse.png", {1400, 700}}, {"frog.png", {700, 1120}}};
     }
 
     Game& open()
@@ -63,8 +65,9 @@ protected:
     FakeSystem system{library.root()};
     DiskFolderLister lister;
     FileTextReader reader;
+    InMemoryPictureSource pictures;
     ScriptedRandom random;
-    Game game{window, system, lister, reader, random};
+    Game game{window, system, lister, reader, pictures, random};
 };
 
 TEST_F(GameTest, OpenListsTheWordListsAndSaysWhereTheLibraryIs)

@@ -2,6 +2,7 @@
 #include "platform/disk_folder_lister.h"
 #include "platform/file_text_reader.h"
 #include "support/fakes.h"
+#include "support/in_memory_pictures.h"
 #include "support/temp_library.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +39,7 @@ protected:
         library.addFile("words/Mixed/shut/pig.png");
         library.addFile("words/Empty/g/.hidden.png");
         lister.unreadable = {library.words() / "Locked", library.words() / "Mixed/shut"};
-        window.pictures = {{"hen.png", {40, 30}}};
+        pictures.sizes = {{"hen.png", {40, 30}}};
         game.Open();
     }
 
@@ -54,8 +55,9 @@ protected:
     testing::FakeSystem system{library.root()};
     LockingLister lister;
     FileTextReader reader;
+    testing::InMemoryPictureSource pictures;
     testing::ScriptedRandom random;
-    Game game{window, system, lister, reader, random};
+    Game game{window, system, lister, reader, pictures, random};
 };
 
 TEST_F(UnreadableFoldersTest, AnUnreadableListIsNamedAndStartBeeps)

@@ -3,6 +3,7 @@
 #include "app/qorvi_wendaro.h"
 #include "platform/disk_folder_lister.h"
 #include "platform/file_text_reader.h"
+#include "platform/qt/word_picture.h"
 #include "support/fakes.h"
 #include "support/temp_library.h"
 
@@ -31,7 +32,7 @@ protected:
 
     qorviWendaro& openWindow()
     {
-        window = std::make_unique<qorviWendaro>(system, lister, reader, random);
+        window = std::make_unique<qorviWendaro>(system, lister, reader, pictures, random);
         window->showOnMainScreen();
         return *window;
     }
@@ -59,6 +60,7 @@ protected:
     FakeSystem system{library.root(), {1280, 1024}};
     DiskFolderLister lister;
     FileTextReader reader;
+    QtPictureSource pictures;
     ScriptedRandom random;
     std::unique_ptr<qorviWendaro> window;
 };

@@ -46,9 +46,27 @@ TEST(WordPicture, EveryCommonFormatDecodesAtTheSizeAsked)
         ASSERT_TRUE(picture) << format.name;
         EXPECT_EQ(picture->size(), format.size) << format.name;
         const Size target{std::max(1, format.size.width / 5), std::max(1, format.size.height / 5)};
-        const QImage shown = picture->render(target);
+        const QImage shown = picture->render(target, 1.0);
         EXPECT_EQ(shown.size(), QSize(target.width, target.height)) << format.name;
         EXPECT_EQ(shown.depth(), 32) << format.name;
+    }
+}
+
+TEST(WordPicture, RendersAtTheDevicePixelRatioAsked)
+{
+    TempLibrary folder;
+    for (const char* format : {"PNG", "JPEG"}) {
+        const std::string name = std::string("photo.") + format;
+        const FolderEntry item{folder.addFile(name, pictureBytes(1200, 800, format)), name, true};
+        for (const qreal ratio : {1.0, 1.5, 2.0}) {
+            auto picture = WordPicture::open(item);
+            ASSERT_TRUE(picture) << name;
+            const QImage shown = picture->render({300, 200}, ratio);
+            EXPECT_EQ(shown.size(), QSize(qRound(300 * ratio), qRound(200 * ratio)))
+                << name << " at " << ratio;
+            EXPECT_EQ(shown.devicePixelRatio(), ratio) << name;
+            EXPECT_EQ(shown.deviceIndependentSize(), QSizeF(300, 200)) << name << " at " << ratio;
+        }
     }
 }
 

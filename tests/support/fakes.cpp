@@ -37,12 +37,4 @@ std::optional<std::string> FakeWindow::selectedWordListText() const
     return rows[static_cast<std::size_t>(selectedRow)];
 }
 
-std::optional<Size> FakeWindow::openWordPicture(const FolderEntry& item)
-{
-    const auto found = pictures.find(item.name);
-    if (found == pictures.end())
-        return std::nullopt;
-    return found->second;
-}
-
 } // namespace lumble::testing

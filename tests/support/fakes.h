@@ -6,7 +6,6 @@
 
 #include <array>
 #include <deque>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -60,8 +59,6 @@ public:
     int selectedRow = -1;
     int currentPage = 0;
     bool handwritingChecked = false;
-    // Pictures by file name; an item not listed is not a picture.
-    std::map<std::string, Size> pictures;
     std::vector<Size> shownPictures;
     std::array<Colour, 16> colours{};
 
@@ -78,11 +75,10 @@ public:
     void selectWordListRow(int row) override { selectedRow = row < static_cast<int>(rows.size()) ? row : -1; }
     std::optional<std::string> selectedWordListText() const override;
     bool isHandwritingChecked() const override { return handwritingChecked; }
-    std::optional<Size> openWordPicture(const FolderEntry& item) override;
-    bool showWordPicture(Size size) override
+    bool showWordPicture(Picture* picture, Size size) override
     {
         shownPictures.push_back(size);
-        return true;
+        return picture != nullptr;
     }
 
 private:
