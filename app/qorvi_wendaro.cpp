@@ -1,6 +1,7 @@
 #include "app/qorvi_wendaro.h"
 
 #include "app/menu_bar.h"
+#include "app/phrase_label.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/word_picture.h"
 
@@ -87,11 +88,12 @@ QWidget* makeWidget(const ControlDesign& design, QWidget* parent)
     case Kind::pictureWell:
         break;
     }
-    auto* label = new QLabel(text, parent);
+    // The one label that wraps shows the phrase, which must always show whole.
+    auto* label = design.wraps ? new PhraseLabel(parent) : new QLabel(parent);
     // Names come from files: never let them be read as markup.
     label->setTextFormat(Qt::PlainText);
+    label->setText(text);
     label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(design.wraps);
     if (design.kind == Kind::pictureWell)
         label->setAccessibleName("picture");
     return label;
