@@ -217,6 +217,11 @@ def run(args):
         for path, content in library.items():
             with open(path, "rb") as now:
                 check(now.read() == content, f"{path} was changed")
+        display = os.environ["DISPLAY"].lstrip(":")
+        session.close()
+        session = None
+        left = [path for path in (f"/tmp/.X11-unix/X{display}", f"/tmp/.X{display}-lock") if os.path.exists(path)]
+        check(not left, f"the X server left {left} behind")
         print(f"e2e {args.screen}: passed in {time.monotonic() - started:.1f} s")
         return 0
     except Exception as failure:  # every way of failing is reported the same way

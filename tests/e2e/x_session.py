@@ -14,6 +14,7 @@ import tempfile
 import time
 
 _INSIDE = "LUMBLE_E2E_INSIDE_PRIVATE_BUS"
+GRACE = 5  # seconds a server has to end after SIGTERM
 
 
 class Failure(Exception):
@@ -136,17 +137,46 @@ class Session:
         return before.count(b"bell\n")
 
     def close(self):
+        """Ends every server with SIGTERM, so that each removes its sockets and lock
+        files; only one that ignores it for seconds is killed."""
         for process in reversed(self.processes):
-            process.kill()
-            process.wait()
+            process.terminate()
+            try:
+                process.wait(timeout=GRACE)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+        self.processes = []
         # Services that the buses started on our behalf go too.
-        for entry in os.listdir("/proc"):
-            if entry.isdigit() and int(entry) != os.getpid():
-                try:
-                    if os.getsid(int(entry)) == os.getsid(0):
-                        os.kill(int(entry), signal.SIGKILL)
-                except OSError:
-                    pass
+        _end_others_in_session()
+
+
+def _others_in_session():
+    others = []
+    for entry in os.listdir("/proc"):
+        if entry.isdigit() and int(entry) != os.getpid():
+            try:
+                if os.getsid(int(entry)) == os.getsid(0):
+                    others.append(int(entry))
+            except OSError:
+                pass
+    return others
+
+
+def _signal_all(pids, sig):
+    for pid in pids:
+        try:
+            os.kill(pid, sig)
+        except OSError:
+            pass
+
+
+def _end_others_in_session():
+    _signal_all(_others_in_session(), signal.SIGTERM)
+    deadline = time.monotonic() + GRACE
+    while _others_in_session() and time.monotonic() < deadline:
+        time.sleep(0.05)
+    _signal_all(_others_in_session(), signal.SIGKILL)
 
 
 class Lumble:
