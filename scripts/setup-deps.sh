@@ -11,6 +11,7 @@ run_packages=(
   qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins
   libqt6svg6 qt6-qpa-plugins
   libicu-dev
+  libcanberra-dev libcanberra-pulse sound-theme-freedesktop
   fonts-dejavu-core fonts-liberation
   librsvg2-bin
 )
@@ -24,6 +25,7 @@ test_packages=(
   xvfb xdotool x11-utils imagemagick libx11-dev python3
   at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0 dbus dbus-bin
   libjpeg-turbo-progs hyperfine time
+  pulseaudio pulseaudio-utils
   dpkg-dev desktop-file-utils appstream lintian
 )
 

@@ -23,13 +23,20 @@ std::filesystem::path executableFolder()
 } // namespace
 
 QtSystemServices::QtSystemServices(std::filesystem::path applicationFolder)
-    : applicationFolder_(applicationFolder.empty() ? executableFolder() : std::move(applicationFolder))
+    : applicationFolder_(applicationFolder.empty() ? executableFolder() : std::move(applicationFolder)),
+      // Rung on the user-interface thread, where Qt's X connection lives. Only
+      // where the sound was not played: Metacity turns an X bell into the
+      // theme's bell as well, and the child would hear two.
+      alertSound_([] {
+          QMetaObject::invokeMethod(
+              qApp, [] { QApplication::beep(); }, Qt::QueuedConnection);
+      })
 {
 }
 
 void QtSystemServices::beep()
 {
-    QApplication::beep();
+    alertSound_.play();
 }
 
 void QtSystemServices::quit(int exitStatus)

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/qt/alert_sound.h"
 #include "platform/system_services.h"
 
 namespace lumble {
 
-// The desktop's services through Qt: the X bell for a beep, the event loop's
-// exit for quitting, the first screen for the layout.
+// The desktop's services through Qt: the sound theme's bell for a beep (the X
+// bell where no sound can be played), the event loop's exit for quitting, the
+// first screen for the layout.
 class QtSystemServices : public SystemServices {
 public:
     // `applicationFolder` overrides the executable's folder (tests use a temporary one).
@@ -18,6 +20,7 @@ public:
 
 private:
     std::filesystem::path applicationFolder_;
+    AlertSound alertSound_;
 };
 
 } // namespace lumble

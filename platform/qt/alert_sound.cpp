@@ -1,0 +1,77 @@
+#include "platform/qt/alert_sound.h"
+
+#include <canberra.h>
+
+#include <memory>
+
+namespace lumble {
+
+namespace {
+
+// The XDG sound naming's bell for the window system; themes without it fall
+// back to their plain "bell".
+constexpr const char* bellEvent = "bell-window-system";
+
+struct ContextDeleter {
+    void operator()(ca_context* context) const { ca_context_destroy(context); }
+};
+using Context = std::unique_ptr<ca_context, ContextDeleter>;
+
+// A context connected to the sound server (or ALSA) with the bell already in
+// the server's sample cache, so that each beep is one short request. Null when
+// no backend can be opened.
+Context openContext()
+{
+    ca_context* raw = nullptr;
+    if (ca_context_create(&raw) < 0)
+        return nullptr;
+    Context context(raw);
+    ca_context_change_props(raw, CA_PROP_APPLICATION_NAME, "Lumble", CA_PROP_APPLICATION_ID,
+                            "io.github.lumble.Lumble", nullptr);
+    if (ca_context_open(raw) < 0)
+        return nullptr;
+    // ALSA has no cache; the bell is then read from the theme at each play.
+    ca_context_cache(raw, CA_PROP_EVENT_ID, bellEvent, nullptr);
+    return context;
+}
+
+} // namespace
+
+AlertSound::AlertSound(std::function<void()> unheard)
+    : unheard_(std::move(unheard)), player_([this](std::stop_token stop) { run(stop); })
+{
+}
+
+AlertSound::~AlertSound() = default;
+
+void AlertSound::play()
+{
+    {
+        std::lock_guard lock(mutex_);
+        ++pending_;
+    }
+    requested_.notify_one();
+}
+
+void AlertSound::run(std::stop_token stop)
+{
+    Context context = openContext();
+    std::unique_lock lock(mutex_);
+    // Sounds asked for before the stop are still played, or reported unheard.
+    while (requested_.wait(lock, stop, [this] { return pending_ > 0; })) {
+        --pending_;
+        lock.unlock();
+        if (!context)
+            context = openContext();
+        const bool played =
+            context && ca_context_play(context.get(), 0, CA_PROP_EVENT_ID, bellEvent, nullptr) >= 0;
+        if (!played) {
+            // A sound server started or restarted later is found at the next beep.
+            context.reset();
+            unheard_();
+        }
+        lock.lock();
+    }
+}
+
+} // namespace lumble
