@@ -4,11 +4,14 @@
 The built executable is copied into a temporary folder beside a generated word
 library and started under Xvfb without a window manager. Real key presses and
 clicks come from xdotool; what the pages show is read over AT-SPI, the way a
-screen reader reads it; every beep is heard as an XKB bell notification.
+screen reader reads it. With a sound server, every beep is heard in a recording
+of the server's null sink and the X bell must stay silent; without one, every
+beep is heard as an XKB bell notification.
 """
 import argparse
 import os
 import shutil
+import statistics
 import struct
 import sys
 import tempfile
@@ -16,6 +19,7 @@ import time
 import zlib
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+from sound_server import SoundServer  # noqa: E402
 from x_session import Session, check, in_private_bus, wait_for, xdotool  # noqa: E402
 
 SKIPPED = 77  # the test's SKIP_RETURN_CODE in CTest
@@ -81,6 +85,44 @@ def expected_picture(panel, size):
     return (whole(panel[0] + (PANEL[0] - w) / 2), whole(panel[1] + (PANEL[1] * 0.7 - h) / 2 + PANEL[1] / 10), w, h)
 
 
+class Bells:
+    """Beeps as X bells: where no sound can be played."""
+
+    def __init__(self, bells):
+        self.bells = bells
+
+    def wait_for(self, what, pressed):
+        self.bells.wait_for(1, what)
+
+    def heard(self):
+        return self.bells.heard()
+
+
+class Sounds:
+    """Beeps as bursts in the sound server's recording, each dated from the key
+    press or click that asked for it; the X bell must then stay silent, or a
+    window manager that turns it into a sound would sound twice."""
+
+    def __init__(self, sound, bells):
+        self.sound = sound
+        self.bells = bells
+        self.delays = []
+
+    def wait_for(self, what, pressed):
+        self.delays.append(self.sound.wait_for(1, what)[0] - pressed)
+
+    def heard(self):
+        check(self.bells.heard() == 0, "the X bell rang as well as the sound")
+        return self.sound.heard()
+
+
+def act(command, *args):
+    """Runs xdotool and returns the time just before it acted."""
+    pressed = time.monotonic()
+    xdotool(command, *args)
+    return pressed
+
+
 def check_start_page(lumble, screen):
     panel, expected = expected_start_page(screen)
     combo = wait_for("the word lists", lambda: lumble.shown("combo box"))[0]
@@ -115,10 +157,11 @@ def check_word_page(lumble, panel):
     return word, button, phrase
 
 
-def play_word(lumble, session, panel, hint, capital):
-    """One word: a hint by a click on the big button (when asked), wrong keys,
-    the command key with a letter, then the rest typed (the first typed letter
-    as a capital, when asked) up to "Word Complete!", and Return."""
+def play_word(lumble, beeps, panel, hint, capital):
+    """One word: a hint by a click on the big button (when asked), wrong keys
+    one at a time, so that their sounds do not run together, the command key
+    with a letter, then the rest typed (the first typed letter as a capital,
+    when asked) up to "Word Complete!", and Return."""
     word, button, phrase = check_word_page(lumble, panel)
     shown = ""
     if hint:
@@ -126,9 +169,9 @@ def play_word(lumble, session, panel, hint, capital):
         wait_for("the hint", lambda: phrase.name == word[0] + "*" * (len(word) - 1))
         wait_for("a hint to cost a point", lambda: button.name == f"points: {len(word) - 1}")
         shown = word[0]
-    xdotool("type", "z")
-    xdotool("key", "Return", "ctrl+a")
-    session.wait_for_bells(2, "a beep for the wrong letter and one for Return")
+    beeps.wait_for("a beep for the wrong letter", act("type", "z"))
+    beeps.wait_for("a beep for Return", act("key", "Return"))
+    xdotool("key", "ctrl+a")
     rest = word[len(shown):]
     rest = rest[0].upper() + rest[1:] if capital else rest
     shown += rest
@@ -136,20 +179,20 @@ def play_word(lumble, session, panel, hint, capital):
     banner = wait_for("Word Complete!", lambda: lumble.shown("label", "Word Complete!"))[0]
     wait_for(f"the whole word as typed, {shown}", lambda: phrase.name == shown)
     check(button.name == f"points: {len(word) - hint}", f"the caption after the word: {button.name!r}")
-    check(session.bells_before_mark() == 0, "right letters, Shift and Ctrl+A do not beep; wrong keys beep once")
+    check(beeps.heard() == 0, "right letters, hints, Shift and Ctrl+A do not beep; wrong keys beep once")
     check(lumble.extents(banner) == (panel[0], panel[1], PANEL[0], TENTH), "banner misplaced")
     xdotool("type", "x")
     xdotool("key", "Return")
     wait_for("the next page", lambda: not lumble.shown("label", "Word Complete!"))
-    check(session.bells_before_mark() == 0, "a letter after Word Complete! is ignored without a beep")
+    check(beeps.heard() == 0, "a letter after Word Complete! is ignored without a beep")
     return word
 
 
-def play_game(lumble, session, panel, hints, capitals):
+def play_game(lumble, beeps, panel, hints, capitals):
     """Plays every word; returns the score text and the More... button."""
     played = []
     while not lumble.shown("push button", "More..."):
-        played.append(play_word(lumble, session, panel, hints, capitals))
+        played.append(play_word(lumble, beeps, panel, hints, capitals))
     check(sorted(played) == sorted(PICTURES), f"every picture is played once, got {played}")
     more = lumble.shown("push button", "More...")[0]
     points, caption = wait_for("the score", lambda: lumble.shown("label") if len(lumble.shown("label")) == 2 else None)
@@ -166,10 +209,20 @@ def play_game(lumble, session, panel, hints, capitals):
 def run(args):
     screen = tuple(int(side) for side in args.screen.split("x"))
     folder = tempfile.mkdtemp(prefix="lumble-e2e-")
+    sound_folder = tempfile.mkdtemp(prefix="lumble-e2e-sound-")
     started = time.monotonic()
-    session = None
+    session = sound = None
     try:
         session = Session(screen, args.bell_listener)
+        if args.sound_server:
+            sound = SoundServer(sound_folder)
+            beeps = Sounds(sound, session.bells)
+        else:
+            # No sound server and no sound card, as in a bare kiosk.
+            os.environ["PULSE_SERVER"] = f"unix:{sound_folder}/no-sound-server"
+            os.environ["ALSA_CONFIG_PATH"] = os.path.join(sound_folder, "no-sound-card.conf")
+            open(os.environ["ALSA_CONFIG_PATH"], "w").close()
+            beeps = Bells(session.bells)
         shutil.copy2(args.lumble, os.path.join(folder, "lumble"))
         library = make_library(folder)
 
@@ -181,25 +234,24 @@ def run(args):
 
         lumble.choose_word_list("Colours")
         xdotool("type", "ab")
-        lumble.click(lumble.shown("push button", "Start")[0])
-        session.wait_for_bells(1, "a beep for a word list without pictures")
+        beeps.wait_for("a beep for a word list without pictures", lumble.click(lumble.shown("push button", "Start")[0]))
         wait_for("the empty list named", lambda: lumble.shown("label", "The word list Colours has no pictures to play."))
-        check(session.bells_before_mark() == 0, "keys on the start page are ignored without a beep")
+        check(beeps.heard() == 0, "keys on the start page are ignored without a beep")
         lumble.choose_word_list("Animals")
         lumble.click(lumble.shown("push button", "Start")[0])
 
         # On a screen lower than the panel the big button lies off the screen's
         # bottom edge, where the layout puts it, and cannot be clicked.
         hints = panel[1] + PANEL[1] <= screen[1]
-        score, more = play_game(lumble, session, panel, hints, capitals=False)
+        score, more = play_game(lumble, beeps, panel, hints, capitals=False)
         expected = "9 out of 12" if hints else "12 out of 12"
         check(score == expected, f"the first game scores {expected}, got {score}")
         lumble.click(more)
         wait_for("the start page", lambda: lumble.shown("push button", "Start"))
-        check(session.bells_before_mark() == 0, "keys on the results page are ignored without a beep")
+        check(beeps.heard() == 0, "keys on the results page are ignored without a beep")
         check(lumble.shown("combo box")[0].name == "Animals", "the list of the last game stays chosen")
         lumble.click(lumble.shown("push button", "Start")[0])
-        score, _ = play_game(lumble, session, panel, hints=False, capitals=True)
+        score, _ = play_game(lumble, beeps, panel, hints=False, capitals=True)
         check(score == "12 out of 12", f"a game without hints scores 12 out of 12, got {score}")
         xdotool("key", "ctrl+q")
         check(lumble.wait_exit() == 0, "Ctrl+Q on the results page ends with exit status 0")
@@ -217,6 +269,11 @@ def run(args):
         for path, content in library.items():
             with open(path, "rb") as now:
                 check(now.read() == content, f"{path} was changed")
+        if sound:
+            print(f"e2e {args.screen}: each sound began {statistics.median(beeps.delays) * 1000:.0f} ms "
+                  f"(median; at most {max(beeps.delays) * 1000:.0f} ms) after its key press or click")
+        if sound:
+            sound.close()  # its recorder is in the session that closes next
         display = os.environ["DISPLAY"].lstrip(":")
         session.close()
         session = None
@@ -232,9 +289,12 @@ def run(args):
                 print(f"the screen at that moment: {shot}", file=sys.stderr)
         return 1
     finally:
+        if sound:
+            sound.close()
         if session:
             session.close()
         shutil.rmtree(folder, ignore_errors=True)
+        shutil.rmtree(sound_folder, ignore_errors=True)
 
 
 def main():
@@ -242,6 +302,7 @@ def main():
     parser.add_argument("--lumble", required=True)
     parser.add_argument("--bell-listener", required=True)
     parser.add_argument("--screen", default="1280x1024")
+    parser.add_argument("--sound-server", action="store_true", help="beeps are heard through a PulseAudio null sink")
     args = parser.parse_args()
     if shutil.which("Xvfb") is None:
         # make setup installs it, so CI never skips.

@@ -37,6 +37,18 @@ def wait_for(what, probe, timeout=10.0):
         time.sleep(0.05)
 
 
+def end(processes):
+    """Ends the processes, last started first, each with SIGTERM so that it can
+    remove its sockets; only one that ignores it for seconds is killed."""
+    for process in reversed(processes):
+        process.terminate()
+        try:
+            process.wait(timeout=GRACE)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
 def xdotool(*args):
     return subprocess.run(["xdotool", *args], check=True, timeout=20, capture_output=True, text=True).stdout
 
@@ -61,6 +73,39 @@ def in_private_bus(run, timeout):
     return status
 
 
+class BellListener:
+    """Every bell the X server rings, heard by the listener program."""
+
+    def __init__(self, process):
+        self.process = process
+        check(process.stdout.readline().strip() == b"ready", "the bell listener did not start")
+        os.set_blocking(process.stdout.fileno(), False)
+        self.said = b""
+
+    def _listen(self, what, heard_enough):
+        def probe():
+            try:
+                self.said += os.read(self.process.stdout.fileno(), 65536)
+            except BlockingIOError:
+                pass
+            return heard_enough()
+
+        wait_for(what, probe)
+
+    def wait_for(self, count, what):
+        self._listen(what, lambda: self.said.count(b"bell\n") >= count)
+        self.said = self.said.replace(b"bell\n", b"", count)
+
+    def heard(self):
+        """The bells rung since the last count, counted without waiting a while:
+        the listener rings a bell of its own, which comes after them."""
+        self.process.stdin.write(b"\n")
+        self.process.stdin.flush()
+        self._listen("the bell listener's mark", lambda: b"mark\n" in self.said)
+        before, _, self.said = self.said.partition(b"mark\n")
+        return before.count(b"bell\n")
+
+
 class Session:
     """Xvfb, the accessibility bus, and the bell listener when one is given."""
 
@@ -72,10 +117,8 @@ class Session:
             os.environ["QT_QPA_PLATFORM"] = "xcb"
             self._spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], stdout=subprocess.DEVNULL)
             if bell_listener:
-                self.bells = self._spawn([bell_listener], stdin=subprocess.PIPE, stdout=subprocess.PIPE)
-                check(self.bells.stdout.readline().strip() == b"ready", "the bell listener did not start")
-                os.set_blocking(self.bells.stdout.fileno(), False)
-                self.heard = b""
+                self.bells = BellListener(
+                    self._spawn([bell_listener], stdin=subprocess.PIPE, stdout=subprocess.PIPE))
         except BaseException:
             self.close()
             raise
@@ -113,39 +156,9 @@ class Session:
         """Whether the whole screen could be written to path."""
         return subprocess.run(["import", "-window", "root", path], timeout=20).returncode == 0
 
-    def _listen(self, what, heard_enough):
-        def probe():
-            try:
-                self.heard += os.read(self.bells.stdout.fileno(), 65536)
-            except BlockingIOError:
-                pass
-            return heard_enough()
-
-        wait_for(what, probe)
-
-    def wait_for_bells(self, count, what):
-        self._listen(what, lambda: self.heard.count(b"bell\n") >= count)
-        self.heard = self.heard.replace(b"bell\n", b"", count)
-
-    def bells_before_mark(self):
-        """The bells rung since the last call, counted without waiting a while:
-        the listener rings a bell of its own, which comes after them."""
-        self.bells.stdin.write(b"\n")
-        self.bells.stdin.flush()
-        self._listen("the bell listener's mark", lambda: b"mark\n" in self.heard)
-        before, _, self.heard = self.heard.partition(b"mark\n")
-        return before.count(b"bell\n")
-
     def close(self):
-        """Ends every server with SIGTERM, so that each removes its sockets and lock
-        files; only one that ignores it for seconds is killed."""
-        for process in reversed(self.processes):
-            process.terminate()
-            try:
-                process.wait(timeout=GRACE)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
+        """Ends every server so that each removes its sockets and lock files."""
+        end(self.processes)
         self.processes = []
         # Services that the buses started on our behalf go too.
         _end_others_in_session()
@@ -227,8 +240,12 @@ class Lumble:
         return [node for r, n, node in self.page() if r == role and (name is None or n == name)]
 
     def click(self, node):
+        """Clicks the middle of node; returns the time just before the click."""
         x, y, w, h = self.extents(node)
-        xdotool("mousemove", str(x + w // 2), str(y + h // 2), "click", "1")
+        xdotool("mousemove", str(x + w // 2), str(y + h // 2))
+        clicked = time.monotonic()
+        xdotool("click", "1")
+        return clicked
 
     def choose_word_list(self, name):
         """Opens the drop-down with a click and clicks the row, as a teacher would."""
