@@ -17,29 +17,36 @@ install(FILES data/lumble.desktop DESTINATION share/applications)
 install(FILES data/io.github.lumble.Lumble.metainfo.xml DESTINATION share/metainfo)
 install(FILES data/icons/lumble.svg DESTINATION share/icons/hicolor/scalable/apps)
 
-find_program(RSVG_CONVERT rsvg-convert REQUIRED)
-find_program(GZIP gzip REQUIRED)
-foreach(size 48 64 128 256)
-    set(png ${CMAKE_CURRENT_BINARY_DIR}/icons/${size}/lumble.png)
-    add_custom_command(OUTPUT ${png}
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/icons/${size}
-        COMMAND ${RSVG_CONVERT} -w ${size} -h ${size} -o ${png} ${CMAKE_CURRENT_SOURCE_DIR}/data/icons/lumble.svg
-        DEPENDS data/icons/lumble.svg)
-    list(APPEND icon_pngs ${png})
-    install(FILES ${png} DESTINATION share/icons/hicolor/${size}x${size}/apps)
-endforeach()
+# Playing the game needs neither rsvg-convert nor gzip, so only installing
+# does: without them it stops with a message rather than leave the icons and
+# the manual page out.
+find_program(RSVG_CONVERT rsvg-convert)
+find_program(GZIP gzip)
+if(RSVG_CONVERT AND GZIP)
+    foreach(size 48 64 128 256)
+        set(png ${CMAKE_CURRENT_BINARY_DIR}/icons/${size}/lumble.png)
+        add_custom_command(OUTPUT ${png}
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/icons/${size}
+            COMMAND ${RSVG_CONVERT} -w ${size} -h ${size} -o ${png} ${CMAKE_CURRENT_SOURCE_DIR}/data/icons/lumble.svg
+            DEPENDS data/icons/lumble.svg)
+        list(APPEND icon_pngs ${png})
+        install(FILES ${png} DESTINATION share/icons/hicolor/${size}x${size}/apps)
+    endforeach()
 
-set(man_page ${CMAKE_CURRENT_BINARY_DIR}/lumble.6.gz)
-add_custom_command(OUTPUT ${man_page}
-    COMMAND ${GZIP} -9n -c ${CMAKE_CURRENT_SOURCE_DIR}/docs/lumble.6 > ${man_page}
-    DEPENDS docs/lumble.6)
-set(changelog ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
-add_custom_command(OUTPUT ${changelog}
-    COMMAND ${GZIP} -9n -c ${CMAKE_CURRENT_SOURCE_DIR}/data/debian/changelog > ${changelog}
-    DEPENDS data/debian/changelog)
-add_custom_target(install_data ALL DEPENDS ${icon_pngs} ${man_page} ${changelog})
-install(FILES ${man_page} DESTINATION share/man/man6)
-install(FILES data/debian/copyright ${changelog} DESTINATION share/doc/lumble)
+    set(man_page ${CMAKE_CURRENT_BINARY_DIR}/lumble.6.gz)
+    add_custom_command(OUTPUT ${man_page}
+        COMMAND ${GZIP} -9n -c ${CMAKE_CURRENT_SOURCE_DIR}/docs/lumble.6 > ${man_page}
+        DEPENDS docs/lumble.6)
+    set(changelog ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
+    add_custom_command(OUTPUT ${changelog}
+        COMMAND ${GZIP} -9n -c ${CMAKE_CURRENT_SOURCE_DIR}/data/debian/changelog > ${changelog}
+        DEPENDS data/debian/changelog)
+    add_custom_target(install_data ALL DEPENDS ${icon_pngs} ${man_page} ${changelog})
+    install(FILES ${man_page} DESTINATION share/man/man6)
+    install(FILES data/debian/copyright ${changelog} DESTINATION share/doc/lumble)
+else()
+    install(CODE [[message(FATAL_ERROR "Installing needs rsvg-convert (librsvg2-bin) and gzip; configure again once they are installed.")]])
+endif()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME lumble)

@@ -13,7 +13,6 @@ run_packages=(
   libicu-dev
   libcanberra-dev libcanberra-pulse sound-theme-freedesktop
   fonts-dejavu-core fonts-liberation
-  librsvg2-bin
 )
 
 # Everything `make test`, `make bench`, `make package` and the tools add.
@@ -26,7 +25,7 @@ test_packages=(
   at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0 dbus dbus-bin
   libjpeg-turbo-progs hyperfine time
   pulseaudio pulseaudio-utils
-  dpkg-dev desktop-file-utils appstream lintian
+  dpkg-dev desktop-file-utils appstream lintian librsvg2-bin
 )
 
 case "${1:-}" in

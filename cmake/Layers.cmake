@@ -1,0 +1,22 @@
+# The compiler warnings every target of ours is built with.
+function(lumble_warnings target)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion
+        $<$<BOOL:${LUMBLE_WERROR}>:-Werror>)
+endfunction()
+
+# One layer of the program, built from the folder that calls this: a static
+# library whose headers are reached as <folder>/<file>.h through an include
+# folder that holds this layer alone. A file therefore sees only the layers
+# its target links, and an include against the layering fails to build.
+#   lumble_layer(<target> <folder> SOURCES <file>... [LINKS <target>...])
+function(lumble_layer target folder)
+    cmake_parse_arguments(PARSE_ARGV 2 layer "" "" "SOURCES;LINKS")
+    add_library(${target} STATIC ${layer_SOURCES})
+    set(root ${PROJECT_BINARY_DIR}/layers/${target})
+    cmake_path(GET folder PARENT_PATH parent)
+    file(MAKE_DIRECTORY ${root}/${parent})
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${folder} SYMBOLIC)
+    target_include_directories(${target} PUBLIC ${root})
+    target_link_libraries(${target} PUBLIC ${layer_LINKS})
+    lumble_warnings(${target})
+endfunction()
