@@ -12,6 +12,8 @@ run_packages=(
   libqt6svg6 qt6-qpa-plugins
   libicu-dev
   libcanberra-dev libcanberra-pulse sound-theme-freedesktop
+  # HEIF and AVIF pictures; Debian 12's libheif1 brings its decoders, libde265 and dav1d.
+  libheif-dev
   fonts-dejavu-core fonts-liberation
 )
 

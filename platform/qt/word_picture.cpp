@@ -52,6 +52,10 @@ std::unique_ptr<WordPicture> WordPicture::open(const FolderEntry& item)
     auto file = openRegularFile(item.path);
     if (!file)
         return nullptr;
+    if (HeifPicture::recognises(*file)) {
+        auto heif = HeifPicture::open(std::move(file));
+        return heif ? std::unique_ptr<WordPicture>(new WordPicture(std::move(heif))) : nullptr;
+    }
     QImageReader probe(file.get());
     probe.setAutoTransform(true);
     QSize size = probe.size();
@@ -70,9 +74,18 @@ WordPicture::WordPicture(std::unique_ptr<QFile> file, Size size) : file_(std::mo
     reader_.setAutoTransform(true);
 }
 
+WordPicture::WordPicture(std::unique_ptr<HeifPicture> heif) : size_(heif->size()), heif_(std::move(heif)) {}
+
 QImage WordPicture::render(Size target, qreal devicePixelRatio)
 {
     const Size pixels{qRound(target.width * devicePixelRatio), qRound(target.height * devicePixelRatio)};
+    QImage shown = heif_ ? heif_->render(pixels) : renderWithQt(pixels);
+    shown.setDevicePixelRatio(devicePixelRatio);
+    return shown;
+}
+
+QImage WordPicture::renderWithQt(Size pixels)
+{
     const QSize stored = reader_.size();
     if (reader_.format() == "jpeg") {
         const bool turned = reader_.transformation() & QImageIOHandler::TransformationRotate90;
@@ -89,11 +102,8 @@ QImage WordPicture::render(Size target, qreal devicePixelRatio)
     QImage decoded = reader_.read();
     if (decoded.isNull())
         return {};
-    QImage shown =
-        decoded.scaled(pixels.width, pixels.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    shown.setDevicePixelRatio(devicePixelRatio);
-    return shown;
+    return decoded.scaled(pixels.width, pixels.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 QImage placeholderPicture(Size size)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/picture_source.h"
+#include "platform/qt/heif_picture.h"
 
 #include <QFile>
 #include <QImage>
@@ -15,7 +16,8 @@ namespace lumble {
 // at the photo's full size, keeps a 50-megapixel photo quick and memory small.
 class WordPicture : public Picture {
 public:
-    // Nothing when the entry is not a regular file that Qt can read as a picture.
+    // Nothing when the entry is not a regular file that Qt, or libheif for
+    // HEIF and AVIF, can read as a picture.
     static std::unique_ptr<WordPicture> open(const FolderEntry& item);
 
     Size size() const override { return size_; }
@@ -26,10 +28,13 @@ public:
 
 private:
     WordPicture(std::unique_ptr<QFile> file, Size size);
+    explicit WordPicture(std::unique_ptr<HeifPicture> heif);
+    QImage renderWithQt(Size pixels);
 
     std::unique_ptr<QFile> file_;
     QImageReader reader_;
     Size size_;
+    std::unique_ptr<HeifPicture> heif_; // read by libheif instead of Qt when set
 };
 
 // Word items opened by Qt's image readers.

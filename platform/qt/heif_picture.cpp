@@ -1,0 +1,127 @@
+#include "platform/qt/heif_picture.h"
+
+#include <libheif/heif.h>
+
+namespace lumble {
+
+namespace {
+
+// Larger than any phone's photo or panorama, and no more than Qt's own
+// allocation limit lets the other formats decode (256 MB at 4 bytes a pixel).
+constexpr qint64 maximumPixels = 64LL * 1024 * 1024;
+// libheif refuses larger sides while it reads the file, before any pixel.
+constexpr int maximumSide = 32768;
+
+QFile& fileOf(void* userdata)
+{
+    return *static_cast<QFile*>(userdata);
+}
+
+// libheif reads through the file the game opened, not by name again.
+const heif_reader fileReader{
+    1,
+    [](void* file) -> int64_t { return fileOf(file).pos(); },
+    [](void* data, size_t size, void* file) {
+        const auto wanted = static_cast<qint64>(size);
+        return fileOf(file).read(static_cast<char*>(data), wanted) == wanted ? 0 : 1;
+    },
+    [](int64_t position, void* file) { return fileOf(file).seek(position) ? 0 : 1; },
+    [](int64_t size, void* file) {
+        return size <= fileOf(file).size() ? heif_reader_grow_status_size_reached
+                                           : heif_reader_grow_status_size_beyond_eof;
+    },
+};
+
+void initialiseLibheifOnce()
+{
+    [[maybe_unused]] static const heif_error initialised = heif_init(nullptr);
+}
+
+struct ImageRelease {
+    void operator()(heif_image* image) const { heif_image_release(image); }
+};
+
+struct OptionsRelease {
+    void operator()(heif_decoding_options* options) const { heif_decoding_options_free(options); }
+};
+
+QImage::Format qtFormatOf(const heif_image_handle& handle)
+{
+    if (!heif_image_handle_has_alpha_channel(&handle))
+        return QImage::Format_RGBX8888; // libheif fills the fourth byte with 255
+    return heif_image_handle_is_premultiplied_alpha(&handle) ? QImage::Format_RGBA8888_Premultiplied
+                                                             : QImage::Format_RGBA8888;
+}
+
+} // namespace
+
+void HeifPicture::Release::operator()(heif_context* context) const
+{
+    heif_context_free(context);
+}
+
+void HeifPicture::Release::operator()(const heif_image_handle* handle) const
+{
+    heif_image_handle_release(handle);
+}
+
+bool HeifPicture::recognises(QIODevice& file)
+{
+    const QByteArray start = file.peek(12);
+    return start.size() == 12 && heif_check_filetype(reinterpret_cast<const uint8_t*>(start.data()),
+                                                     static_cast<int>(start.size())) != heif_filetype_no;
+}
+
+std::unique_ptr<HeifPicture> HeifPicture::open(std::unique_ptr<QFile> file)
+{
+    initialiseLibheifOnce();
+    Context context(heif_context_alloc());
+    heif_context_set_maximum_image_size_limit(context.get(), maximumSide);
+    if (heif_context_read_from_reader(context.get(), &fileReader, file.get(), nullptr).code != heif_error_Ok)
+        return nullptr;
+    heif_image_handle* primary = nullptr;
+    if (heif_context_get_primary_image_handle(context.get(), &primary).code != heif_error_Ok)
+        return nullptr;
+    Handle handle(primary);
+    const qint64 width = heif_image_handle_get_width(primary);
+    const qint64 height = heif_image_handle_get_height(primary);
+    if (width < 1 || height < 1 || width * height > maximumPixels)
+        return nullptr;
+    return std::unique_ptr<HeifPicture>(
+        new HeifPicture(std::move(file), std::move(context), std::move(handle)));
+}
+
+HeifPicture::HeifPicture(std::unique_ptr<QFile> file, Context context, Handle primary)
+    : file_(std::move(file)), context_(std::move(context)), primary_(std::move(primary))
+{
+}
+
+Size HeifPicture::size() const
+{
+    return {heif_image_handle_get_width(primary_.get()), heif_image_handle_get_height(primary_.get())};
+}
+
+QImage HeifPicture::render(Size target) const
+{
+    const std::unique_ptr<heif_decoding_options, OptionsRelease> options(heif_decoding_options_alloc());
+    options->ignore_transformations = false; // the stored rotation and mirroring stand the photo upright
+    options->convert_hdr_to_8bit = true;
+    heif_image* decoded = nullptr;
+    if (heif_decode_image(primary_.get(), &decoded, heif_colorspace_RGB, heif_chroma_interleaved_RGBA,
+                          options.get())
+            .code != heif_error_Ok)
+        return {};
+    const std::unique_ptr<heif_image, ImageRelease> image(decoded);
+    int stride = 0;
+    const uint8_t* pixels = heif_image_get_plane_readonly(image.get(), heif_channel_interleaved, &stride);
+    const int width = heif_image_get_width(image.get(), heif_channel_interleaved);
+    const int height = heif_image_get_height(image.get(), heif_channel_interleaved);
+    if (!pixels || width < 1 || height < 1)
+        return {};
+    // Scaled straight from libheif's pixels, without a full-size copy.
+    const QImage full(pixels, width, height, stride, qtFormatOf(*primary_));
+    return full.scaled(target.width, target.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+} // namespace lumble
