@@ -13,6 +13,10 @@ trap 'rm -rf "$work"' EXIT
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >/dev/null
 deb=$(ls "$work"/out/*.deb)
 lintian --fail-on error "$deb" 2>/dev/null
+# HEIF and AVIF pictures are decoded by libheif1, which brings libde265 and dav1d.
+if ! dpkg-deb -f "$deb" Depends | grep -q 'libheif1'; then
+    echo "the package does not depend on libheif1: $(dpkg-deb -f "$deb" Depends)"; exit 1
+fi
 dpkg-deb -x "$deb" "$work/root"
 desktop-file-validate "$work/root/usr/share/applications/lumble.desktop"
 appstreamcli validate --no-net --pedantic "$work/root/usr/share/metainfo/"*.metainfo.xml >/dev/null

@@ -1,6 +1,7 @@
 // Everything a parent may copy into `words` from a phone, a camera, a USB stick
 // or a download: the game plays on, shows no crash and changes no file.
 #include "game/phrase.h"
+#include "qt/heif_bytes.h"
 #include "qt/picture_bytes.h"
 #include "qt/window_fixture.h"
 #include "text/unicode_text.h"
@@ -192,6 +193,15 @@ protected:
         // libjpeg shows what it can of a scrambled scan.
         item(g / "corrupt.jpg", jpeg.substr(0, jpeg.size() - 40) + std::string(38, '\x5a') + "\xFF\xD9",
              picture);
+
+        // Straight from a phone or a web page, named rightly or not, whole or broken.
+        const std::string heic = heifBytes({quadrants(96, 64)}, "heic");
+        item(g / "phone photo.heic", heic, picture);
+        item(g / "phone photo renamed.jpg", heic, picture);
+        item(g / "saved from the web.avif", heifBytes({quadrants(96, 64)}, "avif"), picture);
+        item(g / "truncated.heic", heic.substr(0, heic.size() / 2), placeholder);
+        item(g / "zero bytes.avif", "", placeholder);
+        item(g / "claims to be huge.heic", withClaimedSize(heic, 60000, 60000), placeholder);
 
         // Sizes that would take gigabytes at full size, or round to nothing.
         item(g / "claims to be huge.png", pngClaiming(40000, 40000), placeholder);
