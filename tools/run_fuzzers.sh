@@ -5,12 +5,32 @@ set -euo pipefail
 build=$1
 seconds=$2
 root="$(cd "$(dirname "$0")/.." && pwd)"
-for target in phrase substitution letter_check; do
+
+# The picture fuzzer starts from small pictures made here, as the tests make theirs.
+picture_seeds="$build/seeds/picture"
+rm -rf "$picture_seeds"
+mkdir -p "$picture_seeds"
+convert -size 48x32 gradient:red-blue "PNG24:$picture_seeds/seed.png"
+convert "$picture_seeds/seed.png" "$picture_seeds/seed.jpg"
+heif-enc --quality 50 "$picture_seeds/seed.png" --output "$picture_seeds/seed.heic" >/dev/null
+heif-enc --quality 50 "$picture_seeds/seed.png" --output "$picture_seeds/seed.avif" >/dev/null
+
+for target in phrase substitution letter_check picture; do
     corpus="$build/corpus/$target"
     mkdir -p "$corpus"
     log="$build/$target.log"
-    if ! "$build/fuzz/${target}_fuzzer" -max_total_time="$seconds" -print_final_stats=1 \
-        -artifact_prefix="$build/$target-" "$corpus" "$root/fuzz/corpus/$target" >"$log" 2>&1; then
+    seeds="$root/fuzz/corpus/$target"
+    options=()
+    leaks=
+    if [[ $target == picture ]]; then
+        seeds=$picture_seeds
+        # Decoding stays bounded in memory and time, whatever the file claims (the
+        # sanitizer keeps freed memory a while, so resident memory runs high).
+        options=(-rss_limit_mb=2048 -timeout=30)
+        leaks="suppressions=$root/fuzz/library_leaks.supp"
+    fi
+    if ! LSAN_OPTIONS=$leaks "$build/fuzz/${target}_fuzzer" -max_total_time="$seconds" -print_final_stats=1 "${options[@]}" \
+        -artifact_prefix="$build/$target-" "$corpus" "$seeds" >"$log" 2>&1; then
         tail -n 40 "$log"
         echo "fuzz $target: FAILED (see $log)"
         exit 1
