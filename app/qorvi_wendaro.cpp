@@ -6,6 +6,7 @@
 #include "platform/qt/word_picture.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -133,6 +134,7 @@ qorviWendaro::qorviWendaro(lumble::SystemServices& system, const lumble::FolderL
     menuBar()->hide();
     applyWindowSettings();
     createControls();
+    QCoreApplication::instance()->installEventFilter(this);
     game_.Open();
 }
 
@@ -299,6 +301,32 @@ void qorviWendaro::keyPressEvent(QKeyEvent* event)
         return;
     }
     typeText(event->text());
+}
+
+bool qorviWendaro::eventFilter(QObject* watched, QEvent* event)
+{
+    // An open popup, such as the drop-down's list, has the keyboard instead of
+    // the window; command keys still go to the game, so Ctrl+Q quits from there.
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() != this) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & Qt::ControlModifier) {
+            keyPressEvent(key);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void qorviWendaro::closeEvent(QCloseEvent* event)
+{
+    // Only the window manager's close request (Alt+F4, a close gesture) arrives
+    // as a spontaneous event: a child's stray keys must not end the game. Closes
+    // that Qt makes itself, when the program quits or the session ends, go through.
+    if (event->spontaneous())
+        event->ignore();
+    else
+        QMainWindow::closeEvent(event);
 }
 
 void qorviWendaro::inputMethodEvent(QInputMethodEvent* event)

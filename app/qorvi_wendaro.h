@@ -52,6 +52,9 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    // Sees the key presses of the whole program, popups included.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void applyWindowSettings();

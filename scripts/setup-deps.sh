@@ -23,7 +23,7 @@ test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-noto-color-emoji python3-pil
-  xvfb xdotool x11-utils imagemagick libx11-dev python3
+  xvfb xdotool x11-utils imagemagick libx11-dev python3 openbox
   at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0 dbus dbus-bin
   libjpeg-turbo-progs libheif-examples hyperfine time
   pulseaudio pulseaudio-utils

@@ -13,6 +13,7 @@ import os
 import shutil
 import statistics
 import struct
+import subprocess
 import sys
 import tempfile
 import time
@@ -20,7 +21,7 @@ import zlib
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 from sound_server import SoundServer  # noqa: E402
-from x_session import Session, check, in_private_bus, wait_for, xdotool  # noqa: E402
+from x_session import Failure, Session, check, in_private_bus, wait_for, xdotool  # noqa: E402
 
 SKIPPED = 77  # the test's SKIP_RETURN_CODE in CTest
 
@@ -206,6 +207,42 @@ def play_game(lumble, beeps, panel, hints, capitals):
     return points.name, more
 
 
+def check_only_quitting_ends_it(session, folder):
+    """Ctrl+Q quits while the drop-down's list has the keyboard. Under a window
+    manager, Alt+F4 ends an ordinary program but leaves the game as it was."""
+    lumble = session.start_lumble(folder)
+    combo = wait_for("the drop-down", lambda: lumble.shown("combo box"))[0]
+    lumble.click(combo)
+    showing = lumble.pyatspi.STATE_SHOWING
+    wait_for("the list open", lambda: [row for row in combo[0] if row.getState().contains(showing)])
+    xdotool("key", "ctrl+q")
+    check(lumble.wait_exit() == 0, "Ctrl+Q with the drop-down's list open ends with exit status 0")
+
+    session.start_window_manager(folder)
+    other = session.start_other_window()
+    xdotool("key", "alt+F4")
+    try:
+        other.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        raise Failure("Alt+F4 under Openbox did not close an ordinary window")
+
+    lumble = session.start_lumble(folder)
+    lumble.click(wait_for("Start", lambda: lumble.shown("push button", "Start"))[0])
+    phrase = wait_for("the word page", lambda: lumble.shown("label"))[0]
+    word = next(w for w in PICTURES if len(w) == len(phrase.name))
+    xdotool("type", word[0])
+    wait_for("the first letter", lambda: phrase.name == word[0] + "*" * (len(word) - 1))
+    xdotool("key", "alt+F4")
+    session.window_manager_caught_up()
+    xdotool("type", word[1])
+    wait_for("the second letter after Alt+F4, in a game still running",
+             lambda: lumble.process.poll() is None and phrase.name == word[:2] + "*" * (len(word) - 2))
+    check(lumble.process.poll() is None and lumble.shown("push button", f"points: {len(word)}"),
+          "Alt+F4 leaves the game running on the word page with its points")
+    xdotool("key", "ctrl+q")
+    check(lumble.wait_exit() == 0, "Ctrl+Q under a window manager ends with exit status 0")
+
+
 def run(args):
     screen = tuple(int(side) for side in args.screen.split("x"))
     folder = tempfile.mkdtemp(prefix="lumble-e2e-")
@@ -265,6 +302,7 @@ def run(args):
         wait_for("the word page", lambda: lumble.shown("image", "picture"))
         xdotool("key", "ctrl+shift+q")
         check(lumble.wait_exit() == 0, "Ctrl+Shift+Q on the word page ends with exit status 0")
+        check_only_quitting_ends_it(session, folder)
 
         for path, content in library.items():
             with open(path, "rb") as now:

@@ -14,6 +14,12 @@ import tempfile
 import time
 
 _INSIDE = "LUMBLE_E2E_INSIDE_PRIVATE_BUS"
+# Openbox with one binding, as every desktop has it: Alt+F4 closes the focused window.
+_OPENBOX_CONFIG = """<?xml version="1.0"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <keyboard><keybind key="A-F4"><action name="Close"/></keybind></keyboard>
+</openbox_config>
+"""
 GRACE = 5  # seconds a server has to end after SIGTERM
 
 
@@ -128,6 +134,30 @@ class Session:
         process = subprocess.Popen(command, stderr=subprocess.DEVNULL, **kwargs)
         self.processes.append(process)
         return process
+
+    def start_window_manager(self, folder):
+        """Openbox, with its configuration written into folder; returns once it manages the screen."""
+        config = os.path.join(folder, "openbox.xml")
+        with open(config, "w") as out:
+            out.write(_OPENBOX_CONFIG)
+        self._spawn(["openbox", "--sm-disable", "--config-file", config], stdout=subprocess.DEVNULL)
+        wait_for("Openbox to manage the screen", lambda: "window id" in subprocess.run(
+            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True, text=True, timeout=20).stdout)
+
+    def window_manager_caught_up(self):
+        """Returns once the window manager has handled every key sent before: it
+        changes the number of desktops when asked, in turn with everything else."""
+        count = int(xdotool("get_num_desktops")) % 9 + 1
+        xdotool("set_num_desktops", str(count))
+        wait_for("the window manager to catch up", lambda: int(xdotool("get_num_desktops")) == count)
+
+    def start_other_window(self):
+        """An ordinary program with a window, focused; its process."""
+        other = self._spawn(["xmessage", "-center", "an ordinary window"], stdout=subprocess.DEVNULL)
+        wait_for("the ordinary window focused", lambda: subprocess.run(
+            ["xdotool", "getactivewindow", "getwindowname"], capture_output=True, text=True,
+            timeout=20).stdout.strip() == "xmessage")
+        return other
 
     def start_lumble(self, folder):
         return Lumble(self._spawn([os.path.join(folder, "lumble")], cwd="/", stdout=subprocess.DEVNULL))

@@ -2,12 +2,14 @@
 #include "app/menu_bar.h"
 #include "qt/window_fixture.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QtTest/qtestspontaneevent.h>
 
 namespace lumble::testing {
 namespace {
@@ -78,6 +80,44 @@ TEST_F(MainWindow, QuitButtonAndCommandQQuitWithStatusZero)
     press(Qt::Key_Q, "\x11", Qt::ControlModifier);
     press(Qt::Key_A, "\x01", Qt::ControlModifier);
     EXPECT_EQ(system.quits, (std::vector<int>{0, 0}));
+}
+
+TEST_F(MainWindow, CommandQQuitsWhileThePopupListHasTheKeyboard)
+{
+    library.addFolder("words/Animals");
+    library.addFolder("words/Colours");
+    openWindow();
+    find<QComboBox>(Control::ddlWordLists)->showPopup();
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr);
+    const Qt::KeyboardModifiers commandKeys[] = {Qt::ControlModifier,
+                                                 Qt::ControlModifier | Qt::ShiftModifier};
+    for (const auto modifiers : commandKeys) {
+        QKeyEvent event(QEvent::KeyPress, Qt::Key_Q, modifiers, "\x11");
+        QCoreApplication::sendEvent(popup->focusWidget() ? popup->focusWidget() : popup, &event);
+    }
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(popup->focusWidget(), &down);
+    EXPECT_EQ(system.quits, (std::vector<int>{0, 0}));
+    EXPECT_EQ(system.beeps, 0);
+}
+
+TEST_F(MainWindow, IgnoresTheWindowManagersCloseRequestButNotQtsOwnClose)
+{
+    addPicture("words/Animals/farm/cat.png", 40, 30);
+    openWindow();
+    click(Control::btnStart);
+    type("c");
+    QCloseEvent request;
+    QSpontaneKeyEvent::setSpontaneous(&request); // as Alt+F4 arrives from the window system
+    QApplication::instance()->notify(window.get(), &request);
+    EXPECT_FALSE(request.isAccepted());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(find<QStackedWidget>(Control::pnlWordFlash)->currentIndex(), 1);
+    EXPECT_EQ(window->game().state().intCurrentLetter, 2);
+    // Quitting and the session's end close the window this way; they must not be refused.
+    EXPECT_TRUE(window->close());
+    EXPECT_FALSE(window->isVisible());
 }
 
 TEST_F(MainWindow, WholeGameThroughTheWidgets)
