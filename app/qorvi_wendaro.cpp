@@ -248,14 +248,14 @@ void qorviWendaro::setTextColour(Control which, Colour colour)
     setColour(control(which), colour);
 }
 
-int qorviWendaro::page() const
+lumble::Page qorviWendaro::page() const
 {
-    return panel_->currentIndex();
+    return static_cast<lumble::Page>(panel_->currentIndex());
 }
 
-void qorviWendaro::setPage(int page)
+void qorviWendaro::setPage(lumble::Page page)
 {
-    panel_->setCurrentIndex(page);
+    panel_->setCurrentIndex(static_cast<int>(page));
 }
 
 void qorviWendaro::addWordListRow(const std::string& text)

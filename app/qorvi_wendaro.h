@@ -41,8 +41,8 @@ public:
     std::string text(lumble::Control control) const override;
     void setText(lumble::Control control, const std::string& text) override;
     void setTextColour(lumble::Control control, lumble::Colour colour) override;
-    int page() const override;
-    void setPage(int page) override;
+    lumble::Page page() const override;
+    void setPage(lumble::Page page) override;
     void addWordListRow(const std::string& text) override;
     void selectWordListRow(int row) override;
     std::optional<std::string> selectedWordListText() const override;

@@ -62,7 +62,7 @@ void keyPress(benchmark::State& state)
     std::vector<double> micros;
     int press = 0;
     for (auto _ : state) {
-        if (window.page() != 1) {
+        if (window.page() != lumble::Page::word) {
             game.btnMore_Action();
             game.btnStart_Action();
         }

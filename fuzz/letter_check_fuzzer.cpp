@@ -65,7 +65,7 @@ void checkInvariants(const GameState& state, const testing::FakeWindow& window)
 {
     require(state.CountAvailable >= 0);
     require(state.CountCorrect >= 0 && state.CountCorrect <= state.CountViewed);
-    if (window.currentPage == 1)
+    if (window.currentPage == Page::word)
         checkWordPage(state, window.text(Control::WordTextbox));
     else
         require(state.WordList.empty());
@@ -117,14 +117,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             continue;
         }
         actions.remove_prefix(1);
-        if (action == 0x01 && window.currentPage == 1) {
+        if (action == 0x01 && window.currentPage == Page::word) {
             game.WordButton_Action();
         } else if (action == 0x02) {
             window.handwritingChecked = !window.handwritingChecked;
             game.chkboxHandwritingLetters_Action();
-        } else if (action == 0x03 && window.currentPage == 0) {
+        } else if (action == 0x03 && window.currentPage == Page::start) {
             game.btnStart_Action();
-        } else if (action == 0x03 && window.currentPage == 2) {
+        } else if (action == 0x03 && window.currentPage == Page::results) {
             game.btnMore_Action();
         } else if (action == 0x04) {
             commandKey = true;

@@ -17,9 +17,6 @@ namespace {
 
 constexpr Colour red{255, 0, 0};
 constexpr Colour green{0, 255, 0};
-constexpr int wordPage = 1;
-constexpr int resultsPage = 2;
-constexpr int startPage = 0;
 // Laid out like a real picture when a word item cannot be decoded as one.
 constexpr Size placeholderPictureSize{400, 400};
 
@@ -97,7 +94,7 @@ void Game::btnStart_Action()
     state_.CountCorrect = 0;
     state_.CountViewed = 0;
     if (WordSelect()) {
-        window_.setPage(wordPage);
+        window_.setPage(Page::word);
         return;
     }
     system_.beep();
@@ -131,7 +128,7 @@ void Game::btnQuit_Action()
 
 void Game::btnMore_Action()
 {
-    window_.setPage(startPage);
+    window_.setPage(Page::start);
 }
 
 void Game::chkboxHandwritingLetters_Action()
@@ -159,7 +156,7 @@ bool Game::KeyDown(std::string_view typed, bool commandKey)
             system_.quit(0);
         return true;
     }
-    if (window_.page() != wordPage)
+    if (window_.page() != Page::word)
         return true;
     if (state_.boolWordFinished) {
         if (key == "\r")
@@ -179,7 +176,7 @@ void Game::advanceFromFinishedWord()
     if (WordSelect())
         return;
     PositionWordFeedback();
-    window_.setPage(resultsPage);
+    window_.setPage(Page::results);
 }
 
 bool Game::WordSelect()
@@ -310,7 +307,7 @@ void Game::recoverFromFailure(const std::string& problem)
 {
     state_.WordList.clear();
     state_.boolWordFinished = false;
-    window_.setPage(startPage);
+    window_.setPage(Page::start);
     window_.setText(Control::stinfo, "Something went wrong (" + problem + "). Press Start to play again.");
 }
 

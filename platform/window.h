@@ -2,6 +2,7 @@
 
 #include "platform/control.h"
 #include "platform/geometry.h"
+#include "platform/page.h"
 #include "platform/picture_source.h"
 
 #include <optional>
@@ -24,8 +25,8 @@ public:
     virtual void setText(Control control, const std::string& text) = 0;
     virtual void setTextColour(Control control, Colour colour) = 0;
 
-    virtual int page() const = 0;
-    virtual void setPage(int page) = 0;
+    virtual Page page() const = 0;
+    virtual void setPage(Page page) = 0;
 
     virtual void addWordListRow(const std::string& text) = 0;
     virtual void selectWordListRow(int row) = 0;

@@ -53,7 +53,7 @@ protected:
     std::string playGame(int hintsPerWord)
     {
         game.btnStart_Action();
-        while (window.currentPage == 1) {
+        while (window.currentPage == Page::word) {
             finishWord(hintsPerWord);
             game.KeyDown("\r", false);
         }
@@ -90,7 +90,7 @@ TEST_F(GameTest, MissingLibraryIsExplainedOnTheStartPage)
     EXPECT_NE(window.text(Control::stinfo).find("no folder named words"), std::string::npos);
     game.btnStart_Action();
     EXPECT_EQ(system.beeps, 1);
-    EXPECT_EQ(window.currentPage, 0);
+    EXPECT_EQ(window.currentPage, Page::start);
 }
 
 TEST_F(GameTest, ScoresOfWholeGames)
@@ -98,7 +98,7 @@ TEST_F(GameTest, ScoresOfWholeGames)
     open();
     EXPECT_EQ(playGame(0), "12 out of 12");
     game.btnMore_Action();
-    EXPECT_EQ(window.currentPage, 0);
+    EXPECT_EQ(window.currentPage, Page::start);
     EXPECT_EQ(playGame(1), "9 out of 12") << "one hint per word costs three points";
     game.btnMore_Action();
     EXPECT_EQ(playGame(99), "0 out of 12");
@@ -111,7 +111,7 @@ TEST_F(GameTest, TwoHintsInAGameScoreTenOutOfTwelve)
     game.btnStart_Action();
     game.WordButton_Action();
     game.WordButton_Action();
-    while (window.currentPage == 1) {
+    while (window.currentPage == Page::word) {
         finishWord(0);
         game.KeyDown("\r", false);
     }
@@ -126,7 +126,7 @@ TEST_F(GameTest, EachItemIsPresentedOnceInTheShuffledOrder)
     open();
     game.btnStart_Action();
     std::vector<std::string> seen;
-    while (window.currentPage == 1) {
+    while (window.currentPage == Page::word) {
         seen.push_back(game.state().WordFile->name);
         finishWord(0);
         game.KeyDown("\r", false);
@@ -141,7 +141,7 @@ TEST_F(GameTest, TypingRevealsLettersAndWrongLettersBeep)
     library.addFile("words/One/g/cat.png");
     open();
     game.btnStart_Action();
-    ASSERT_EQ(window.currentPage, 1);
+    ASSERT_EQ(window.currentPage, Page::word);
     EXPECT_EQ(window.text(Control::WordTextbox), "***");
     EXPECT_EQ(window.text(Control::WordButton), "points: 3");
     type("x");
@@ -158,10 +158,10 @@ TEST_F(GameTest, TypingRevealsLettersAndWrongLettersBeep)
     type("z");
     EXPECT_EQ(system.beeps, 2) << "letters after the word is finished are ignored silently";
     game.WordButton_Action();
-    EXPECT_EQ(window.currentPage, 2);
+    EXPECT_EQ(window.currentPage, Page::results);
     EXPECT_EQ(window.text(Control::txtScore), "3 out of 3");
     type("\r");
-    EXPECT_EQ(window.currentPage, 2);
+    EXPECT_EQ(window.currentPage, Page::results);
 }
 
 TEST_F(GameTest, CommandKeyQuitsOnlyWithQ)
@@ -179,7 +179,7 @@ TEST_F(GameTest, KeysOnTheStartPageAreIgnored)
     open();
     EXPECT_TRUE(game.KeyDown("a", false));
     EXPECT_EQ(system.beeps, 0);
-    EXPECT_EQ(window.currentPage, 0);
+    EXPECT_EQ(window.currentPage, Page::start);
 }
 
 TEST_F(GameTest, EmptyWordListBeepsAndStaysOnTheStartPage)
@@ -191,7 +191,7 @@ TEST_F(GameTest, EmptyWordListBeepsAndStaysOnTheStartPage)
     ASSERT_EQ(window.rows.front(), "AAA empty");
     game.btnStart_Action();
     EXPECT_EQ(system.beeps, 1);
-    EXPECT_EQ(window.currentPage, 0);
+    EXPECT_EQ(window.currentPage, Page::start);
     EXPECT_TRUE(game.state().WordList.empty());
 }
 
@@ -214,7 +214,7 @@ TEST_F(GameTest, ItemThatIsNotAPictureGetsAPlaceholderLaidOutByTheSameRules)
     library.addFile("words/One/g/notes.txt", "just text");
     open();
     game.btnStart_Action();
-    ASSERT_EQ(window.currentPage, 1);
+    ASSERT_EQ(window.currentPage, Page::word);
     ASSERT_EQ(window.shownPictures.size(), 1u);
     const Rect well = window.geometry(Control::WordDisplay);
     EXPECT_EQ((Size{well.width, well.height}), window.shownPictures.front());
@@ -230,7 +230,7 @@ TEST_F(GameTest, PhraseWithoutAnyWordIsSkipped)
     library.addFile("words/One/g/dog.png");
     open();
     game.btnStart_Action();
-    ASSERT_EQ(window.currentPage, 1);
+    ASSERT_EQ(window.currentPage, Page::word);
     EXPECT_EQ(game.state().PhraseToSpell, "dog");
     finishWord(0);
     game.KeyDown("\r", false);
@@ -262,11 +262,11 @@ TEST_F(GameTest, RecoveryReturnsToACleanStartPage)
     open();
     game.btnStart_Action();
     game.recoverFromFailure("disk vanished");
-    EXPECT_EQ(window.currentPage, 0);
+    EXPECT_EQ(window.currentPage, Page::start);
     EXPECT_TRUE(game.state().WordList.empty());
     EXPECT_NE(window.text(Control::stinfo).find("disk vanished"), std::string::npos);
     game.btnStart_Action();
-    EXPECT_EQ(window.currentPage, 1);
+    EXPECT_EQ(window.currentPage, Page::word);
 }
 
 } // namespace

@@ -63,7 +63,7 @@ protected:
 TEST_F(UnreadableFoldersTest, AnUnreadableListIsNamedAndStartBeeps)
 {
     start("Locked");
-    EXPECT_EQ(window.currentPage, 0);
+    EXPECT_EQ(window.currentPage, Page::start);
     EXPECT_EQ(system.beeps, 1);
     EXPECT_EQ(window.text(Control::stinfo), "Cannot read the folder words/Locked");
 }
@@ -71,7 +71,7 @@ TEST_F(UnreadableFoldersTest, AnUnreadableListIsNamedAndStartBeeps)
 TEST_F(UnreadableFoldersTest, AnUnreadableGroupIsNamedAndTheRestPlays)
 {
     start("Mixed");
-    EXPECT_EQ(window.currentPage, 1);
+    EXPECT_EQ(window.currentPage, Page::word);
     EXPECT_EQ(game.state().WordFile->name, "hen.png");
     EXPECT_TRUE(game.state().WordList.empty());
     EXPECT_EQ(window.text(Control::stinfo), "Cannot read the folder words/Mixed/shut");

@@ -9,7 +9,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QStackedWidget>
 
 #include <fstream>
 #include <functional>
@@ -115,18 +114,17 @@ protected:
     // Plays the selected list to its results page, or sees Start refuse it.
     void playSelectedList(const std::vector<Item>& expected)
     {
-        auto* pages = find<QStackedWidget>(Control::pnlWordFlash);
         const auto* well = find<QLabel>(Control::WordDisplay);
         const auto* banner = find<QLabel>(Control::txtWellDone);
         const int beepsBefore = system.beeps;
         click(Control::btnStart);
         if (expected.empty()) {
-            EXPECT_EQ(pages->currentIndex(), 0);
+            EXPECT_EQ(shownPage(), Page::start);
             EXPECT_EQ(system.beeps, beepsBefore + 1);
             return;
         }
         std::multiset<fs::path> presented;
-        while (pages->currentIndex() == 1 && presented.size() <= expected.size()) {
+        while (shownPage() == Page::word && presented.size() <= expected.size()) {
             const auto& state = window->game().state();
             const fs::path path = state.WordFile->path.lexically_relative(library.words());
             presented.insert(path);
@@ -149,7 +147,7 @@ protected:
             ASSERT_TRUE(state.boolWordFinished) << path;
             press(Qt::Key_Return, "\r");
         }
-        EXPECT_EQ(pages->currentIndex(), 2);
+        EXPECT_EQ(shownPage(), Page::results);
         std::multiset<fs::path> wanted;
         for (const auto& item : expected)
             wanted.insert(item.path);
@@ -307,7 +305,7 @@ TEST_F(StrangeLibrary, WordsThatIsAFileLeavesAnEmptyStartPageWithAnExplanation)
     EXPECT_NE(find<QLabel>(Control::stinfo)->text().indexOf("words is a file"), -1);
     EXPECT_NE(errors.text().find("words is a file"), std::string::npos);
     click(Control::btnStart);
-    EXPECT_EQ(find<QStackedWidget>(Control::pnlWordFlash)->currentIndex(), 0);
+    EXPECT_EQ(shownPage(), Page::start);
     EXPECT_EQ(system.beeps, 1);
 }
 
@@ -435,7 +433,7 @@ TEST_P(SubstitutionFileKinds, SubstitutesItsLinesAndTheGameGoesOn)
     EXPECT_EQ(typeXyt(), "cat");
     EXPECT_EQ(system.beeps, 0);
     press(Qt::Key_Return, "\r");
-    EXPECT_EQ(find<QStackedWidget>(Control::pnlWordFlash)->currentIndex(), 2);
+    EXPECT_EQ(shownPage(), Page::results);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, SubstitutionFileKinds, ::testing::ValuesIn(substitutionFiles),

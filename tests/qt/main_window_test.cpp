@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
-#include <QStackedWidget>
 #include <QtTest/qtestspontaneevent.h>
 
 namespace lumble::testing {
@@ -32,7 +31,7 @@ TEST_F(MainWindow, HasTheSixteenNamedControlsAndCoversTheScreen)
     EXPECT_EQ(window->windowTitle(), "Lumble");
     EXPECT_EQ(window->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_FALSE(window->menuBar()->isVisible());
-    EXPECT_EQ(find<QStackedWidget>(Control::pnlWordFlash)->currentIndex(), 0);
+    EXPECT_EQ(shownPage(), Page::start);
     EXPECT_FALSE(find(Control::chkboxHandwritingLetters)->isVisible());
     EXPECT_TRUE(find(Control::stinfo)->isVisible());
 }
@@ -113,7 +112,7 @@ TEST_F(MainWindow, IgnoresTheWindowManagersCloseRequestButNotQtsOwnClose)
     QApplication::instance()->notify(window.get(), &request);
     EXPECT_FALSE(request.isAccepted());
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(find<QStackedWidget>(Control::pnlWordFlash)->currentIndex(), 1);
+    EXPECT_EQ(shownPage(), Page::word);
     EXPECT_EQ(window->game().state().intCurrentLetter, 2);
     // Quitting and the session's end close the window this way; they must not be refused.
     EXPECT_TRUE(window->close());
@@ -128,10 +127,9 @@ TEST_F(MainWindow, WholeGameThroughTheWidgets)
     openWindow();
     for (int game = 0; game < 2; ++game) {
         click(Control::btnStart);
-        auto* page = find<QStackedWidget>(Control::pnlWordFlash);
-        ASSERT_EQ(page->currentIndex(), 1);
+        ASSERT_EQ(shownPage(), Page::word);
         int words = 0;
-        while (page->currentIndex() == 1) {
+        while (shownPage() == Page::word) {
             const std::string word = window->game().state().PhraseToSpell;
             auto* display = find<QLabel>(Control::WordDisplay);
             EXPECT_EQ(display->pixmap().size(), display->size());
@@ -144,10 +142,10 @@ TEST_F(MainWindow, WholeGameThroughTheWidgets)
             ++words;
         }
         EXPECT_EQ(words, 3);
-        EXPECT_EQ(page->currentIndex(), 2);
+        EXPECT_EQ(shownPage(), Page::results);
         EXPECT_EQ(find<QLabel>(Control::txtScore)->text(), game == 0 ? "12 out of 12" : "9 out of 12");
         click(Control::btnMore);
-        EXPECT_EQ(page->currentIndex(), 0);
+        EXPECT_EQ(shownPage(), Page::start);
     }
     EXPECT_EQ(system.beeps, 0);
 }
@@ -167,8 +165,7 @@ TEST_F(MainWindow, AccentedNamesPlayInComposedAndDecomposedForm)
     addPicture("words/Français/g/cafe\xCC\x81 noir.cafe\xCC\x81.png", 20, 20);
     openWindow();
     click(Control::btnStart);
-    auto* page = find<QStackedWidget>(Control::pnlWordFlash);
-    while (page->currentIndex() == 1) {
+    while (shownPage() == Page::word) {
         EXPECT_EQ(window->game().state().PhraseToSpell, "caf\xC3\xA9");
         EXPECT_EQ(window->game().state().CountAvailable, 4);
         type(QString::fromUtf8("CAF"));
@@ -190,7 +187,7 @@ TEST_F(MainWindow, FailureInsideAHandlerIsCaughtAndTheGameGoesOn)
     FailingReceiver receiver;
     QEvent event(QEvent::User);
     QCoreApplication::sendEvent(&receiver, &event);
-    EXPECT_EQ(find<QStackedWidget>(Control::pnlWordFlash)->currentIndex(), 0);
+    EXPECT_EQ(shownPage(), Page::start);
     EXPECT_NE(find<QLabel>(Control::stinfo)->text().indexOf("broken picture"), -1);
     app->setFailureHandler(nullptr);
 }

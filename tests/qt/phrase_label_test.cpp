@@ -3,7 +3,6 @@
 
 #include <QImage>
 #include <QRegularExpression>
-#include <QStackedWidget>
 
 namespace lumble::testing {
 namespace {
@@ -83,7 +82,7 @@ protected:
         addPicture("words/Animals/farm/cat.png", 40, 30);
         openWindow();
         click(Control::btnStart);
-        EXPECT_EQ(find<QStackedWidget>(Control::pnlWordFlash)->currentIndex(), 1);
+        EXPECT_EQ(shownPage(), Page::word);
         return find<PhraseLabel>(Control::WordTextbox);
     }
 };

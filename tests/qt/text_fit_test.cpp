@@ -1,7 +1,6 @@
 #include "qt/window_fixture.h"
 
 #include <QFontMetrics>
-#include <QStackedWidget>
 
 namespace lumble::testing {
 namespace {
@@ -31,7 +30,7 @@ TEST_F(TextFit, ALineOfEachShownControlsFontFitsItsHeightOnEveryPage)
     ASSERT_TRUE(find(Control::txtWellDone)->isVisible());
     expectEveryShownLineFits("word page");
     press(Qt::Key_Return, "\r");
-    ASSERT_EQ(find<QStackedWidget>(Control::pnlWordFlash)->currentIndex(), 2);
+    ASSERT_EQ(shownPage(), Page::results);
     expectEveryShownLineFits("results page");
 }
 

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QStackedWidget>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,11 @@ protected:
     template <typename Widget = QWidget> Widget* find(Control control) const
     {
         return window->findChild<Widget*>(QString::fromUtf8(controlName(control)));
+    }
+
+    Page shownPage() const
+    {
+        return static_cast<Page>(find<QStackedWidget>(Control::pnlWordFlash)->currentIndex());
     }
 
     void click(Control control) { find<QPushButton>(control)->click(); }

@@ -57,7 +57,7 @@ public:
 
     std::vector<std::string> rows;
     int selectedRow = -1;
-    int currentPage = 0;
+    Page currentPage = Page::start;
     bool handwritingChecked = false;
     std::vector<Size> shownPictures;
     std::array<Colour, 16> colours{};
@@ -69,8 +69,8 @@ public:
     std::string text(Control control) const override { return at(texts_, control); }
     void setText(Control control, const std::string& text) override { at(texts_, control) = text; }
     void setTextColour(Control control, Colour colour) override { at(colours, control) = colour; }
-    int page() const override { return currentPage; }
-    void setPage(int page) override { currentPage = page; }
+    Page page() const override { return currentPage; }
+    void setPage(Page page) override { currentPage = page; }
     void addWordListRow(const std::string& text) override { rows.push_back(text); }
     void selectWordListRow(int row) override { selectedRow = row < static_cast<int>(rows.size()) ? row : -1; }
     std::optional<std::string> selectedWordListText() const override;
