@@ -7,6 +7,7 @@
 #include "library/folder_item_list.h"
 #include "library/unreadable_folder_noter.h"
 #include "library/word_gathering.h"
+#include "platform/control_design.h"
 #include "text/unicode_text.h"
 
 #include <iostream>
@@ -15,8 +16,6 @@ namespace lumble {
 
 namespace {
 
-constexpr Colour red{255, 0, 0};
-constexpr Colour green{0, 255, 0};
 // Laid out like a real picture when a word item cannot be decoded as one.
 constexpr Size placeholderPictureSize{400, 400};
 

@@ -25,12 +25,13 @@ enum class Control {
     stinfo,
 };
 
-inline constexpr std::array<std::string_view, 16> controlNames = {
+inline constexpr auto controlNames = std::to_array<std::string_view>({
     "pnlWordFlash",    "ddlWordLists", "btnStart",     "WordButton",         "WordTextbox",
     "txtInstructions", "btnQuit",      "WordDisplay",  "txtWellDone",        "btnMore",
     "txtFeedback",     "txtScore",     "txtYouScored", "txtFeedbackMessage", "chkboxHandwritingLetters",
     "stinfo",
-};
+});
+inline constexpr std::size_t controlCount = controlNames.size();
 
 constexpr std::string_view controlName(Control control)
 {

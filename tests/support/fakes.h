@@ -60,7 +60,7 @@ public:
     Page currentPage = Page::start;
     bool handwritingChecked = false;
     std::vector<Size> shownPictures;
-    std::array<Colour, 16> colours{};
+    std::array<Colour, controlCount> colours{};
 
     Rect geometry(Control control) const override { return at(rects_, control); }
     void setGeometry(Control control, Rect rect) override { at(rects_, control) = rect; }
@@ -82,9 +82,9 @@ public:
     }
 
 private:
-    std::array<Rect, 16> rects_{};
-    std::array<bool, 16> visible_{};
-    std::array<std::string, 16> texts_{};
+    std::array<Rect, controlCount> rects_{};
+    std::array<bool, controlCount> visible_{};
+    std::array<std::string, controlCount> texts_{};
 };
 
 } // namespace lumble::testing

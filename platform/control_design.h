@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/control.h"
+#include "platform/geometry.h"
+#include "platform/page.h"
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace lumble {
+
+inline constexpr Colour black{0, 0, 0};
+inline constexpr Colour green{0, 255, 0};
+inline constexpr Colour red{255, 0, 0};
+
+// A control as the main window is created: the real window builds its widgets
+// from this, and the tests' fake window starts from it.
+struct ControlDesign {
+    Control control;
+    // Nothing for pnlWordFlash itself, which sits on the window.
+    std::optional<Page> page;
+    Rect rect;
+    bool visible;
+    std::string_view text;
+    // 0: the system font.
+    int fontPixels;
+    // Nothing: the platform's own colour.
+    std::optional<Colour> colour;
+};
+
+// In creation order, which is the order of Control.
+// clang-format off
+inline constexpr std::array<ControlDesign, controlCount> controlDesigns = {{
+    {Control::pnlWordFlash, std::nullopt, {0, 0, 1000, 800}, true, "", 0, std::nullopt},
+    {Control::ddlWordLists, Page::start, {100, 400, 800, 60}, true, "", 48, std::nullopt},
+    {Control::btnStart, Page::start, {350, 600, 300, 60}, true, "Start", 48, std::nullopt},
+    {Control::WordButton, Page::word, {0, 700, 1000, 100}, true, "next", 64, std::nullopt},
+    {Control::WordTextbox, Page::word, {0, 400, 1000, 300}, true, "Word", 36, black},
+    {Control::txtInstructions, Page::start, {100, 182, 800, 120}, true, "Choose a list then press 'Start'", 48, black},
+    {Control::btnQuit, Page::start, {350, 672, 300, 60}, true, "Quit", 48, std::nullopt},
+    {Control::WordDisplay, Page::word, {484, 126, 32, 32}, true, "", 0, std::nullopt},
+    {Control::txtWellDone, Page::word, {0, 0, 1000, 100}, false, "Well Done!", 64, green},
+    {Control::btnMore, Page::results, {120, 620, 800, 60}, true, "More...", 48, std::nullopt},
+    {Control::txtFeedback, Page::results, {120, 120, 800, 60}, true, "Well Done!", 64, green},
+    {Control::txtScore, Page::results, {120, 350, 800, 60}, true, "score", 48, black},
+    {Control::txtYouScored, Page::results, {120, 250, 800, 60}, true, "You Scored", 48, black},
+    {Control::txtFeedbackMessage, Page::results, {120, 450, 800, 60}, true, "feedback", 48, black},
+    {Control::chkboxHandwritingLetters, Page::start, {723, 602, 177, 20}, false, "HandwritingLetters", 0, std::nullopt},
+    {Control::stinfo, Page::start, {200, 760, 600, 20}, true, "", 0, black},
+}};
+// clang-format on
+
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < controlCount; ++i) {
+            if (static_cast<std::size_t>(controlDesigns[i].control) != i)
+                return false;
+        }
+        return true;
+    }(),
+    "controlDesigns lists the controls in the order of Control");
+
+} // namespace lumble
