@@ -82,7 +82,7 @@ int memory(const std::filesystem::path& folder)
     program.selectList("Photos");
     program.window.game().btnStart_Action();
     int words = 0;
-    while (program.window.page() == lumble::Page::word) {
+    while (program.window.controls().page() == lumble::Page::word) {
         ++words;
         while (!program.window.game().state().boolWordFinished)
             program.window.game().WordButton_Action();
@@ -118,7 +118,7 @@ int keys()
     std::vector<double> handled;
     std::vector<double> painted;
     for (int i = 0; i < 10000; ++i) {
-        if (program.window.page() != lumble::Page::word) {
+        if (program.window.controls().page() != lumble::Page::word) {
             program.window.game().btnMore_Action();
             program.window.game().btnStart_Action();
             QCoreApplication::processEvents();

@@ -39,9 +39,9 @@ TEST_F(MainWindow, HasTheSixteenNamedControlsAndCoversTheScreen)
 TEST_F(MainWindow, ControlsArePlacedInWindowCoordinatesAroundTheCentredPanel)
 {
     openWindow();
-    EXPECT_EQ(window->geometry(Control::pnlWordFlash), (Rect{140, 112, 1000, 800}));
+    EXPECT_EQ(window->controls().geometry(Control::pnlWordFlash), (Rect{140, 112, 1000, 800}));
     EXPECT_EQ(find(Control::btnStart)->mapTo(window.get(), QPoint(0, 0)), QPoint(490, 712));
-    EXPECT_EQ(window->geometry(Control::btnStart), (Rect{490, 712, 300, 60}));
+    EXPECT_EQ(window->controls().geometry(Control::btnStart), (Rect{490, 712, 300, 60}));
 }
 
 TEST_F(MainWindow, MenuBarIsOneInstanceWithFileAndEditMenus)
@@ -155,8 +155,8 @@ TEST_F(MainWindow, PicturesAreFittedAndNeverEnlarged)
     addPicture("words/One/g/wide.png", 1400, 700);
     openWindow();
     click(Control::btnStart);
-    const Rect panel = window->geometry(Control::pnlWordFlash);
-    EXPECT_EQ(window->geometry(Control::WordDisplay), (Rect{panel.left + 150, panel.top + 185, 700, 350}));
+    const Rect panel = window->controls().geometry(Control::pnlWordFlash);
+    EXPECT_EQ(window->controls().geometry(Control::WordDisplay), (Rect{panel.left + 150, panel.top + 185, 700, 350}));
 }
 
 TEST_F(MainWindow, AccentedNamesPlayInComposedAndDecomposedForm)

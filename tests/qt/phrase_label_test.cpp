@@ -92,10 +92,10 @@ TEST_P(PhraseFitting, ShowsEveryLineWholeAndTheAsterisksAlways)
     const PhraseCase& phrase = GetParam();
     PhraseLabel* label = openWordPage();
     ASSERT_NE(label, nullptr);
-    const Rect placed = window->geometry(Control::WordTextbox);
-    window->setGeometry(Control::WordTextbox,
+    const Rect placed = window->controls().geometry(Control::WordTextbox);
+    window->controls().setGeometry(Control::WordTextbox,
                         {placed.left, placed.top, phrase.label.width(), phrase.label.height()});
-    window->setText(Control::WordTextbox, phrase.phrase.toStdString());
+    window->controls().setText(Control::WordTextbox, phrase.phrase.toStdString());
 
     const PhraseFit shown = label->shown();
     const Ink ink = inkOf(label->grab().toImage());
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Phrases, PhraseFitting, ::testing::ValuesIn(phraseCases
 TEST_F(PhraseFitting, APhraseOfOneLineLooksAsAPlainLabelAtTheDesignSize)
 {
     PhraseLabel* label = openWordPage();
-    window->setText(Control::WordTextbox, "The *** sat on the mat");
+    window->controls().setText(Control::WordTextbox, "The *** sat on the mat");
     EXPECT_EQ(label->shown().font, label->font());
     QLabel plain(label->parentWidget());
     plain.setGeometry(label->geometry());

@@ -1,0 +1,130 @@
+#include "app/window_controls.h"
+
+#include "app/control_widget.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/word_picture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+
+using lumble::Control;
+using lumble::Rect;
+
+WindowControls::WindowControls(QWidget* window)
+{
+    for (const auto& design : lumble::controlDesigns) {
+        // The panel comes first and is the parent of every later control.
+        QWidget* parent = design.page ? panel()->widget(static_cast<int>(*design.page)) : window;
+        widgets_[static_cast<std::size_t>(design.control)] = makeControlWidget(design, parent);
+        setGeometry(design.control, design.rect);
+    }
+}
+
+QStackedWidget* WindowControls::panel() const
+{
+    return static_cast<QStackedWidget*>(widget(Control::pnlWordFlash));
+}
+
+QComboBox* WindowControls::wordLists() const
+{
+    return static_cast<QComboBox*>(widget(Control::ddlWordLists));
+}
+
+QPoint WindowControls::panelOffset(Control control) const
+{
+    return control == Control::pnlWordFlash ? QPoint() : panel()->pos();
+}
+
+Rect WindowControls::geometry(Control control) const
+{
+    const QRect rect = widget(control)->geometry().translated(panelOffset(control));
+    return {rect.x(), rect.y(), rect.width(), rect.height()};
+}
+
+void WindowControls::setGeometry(Control control, Rect rect)
+{
+    const QPoint offset = panelOffset(control);
+    widget(control)->setGeometry(rect.left - offset.x(), rect.top - offset.y(), rect.width, rect.height);
+}
+
+bool WindowControls::isVisible(Control control) const
+{
+    return !widget(control)->isHidden();
+}
+
+void WindowControls::setVisible(Control control, bool visible)
+{
+    widget(control)->setVisible(visible);
+}
+
+std::string WindowControls::text(Control control) const
+{
+    QWidget* shown = widget(control);
+    if (auto* label = qobject_cast<QLabel*>(shown))
+        return lumble::fromQString(label->text());
+    if (auto* button = qobject_cast<QAbstractButton*>(shown))
+        return lumble::fromQString(button->text());
+    return {};
+}
+
+void WindowControls::setText(Control control, const std::string& text)
+{
+    QWidget* shown = widget(control);
+    if (auto* label = qobject_cast<QLabel*>(shown))
+        label->setText(lumble::toQString(text));
+    else if (auto* button = qobject_cast<QAbstractButton*>(shown))
+        button->setText(lumble::toQString(text));
+}
+
+void WindowControls::setTextColour(Control control, lumble::Colour colour)
+{
+    ::setTextColour(widget(control), colour);
+}
+
+lumble::Page WindowControls::page() const
+{
+    return static_cast<lumble::Page>(panel()->currentIndex());
+}
+
+void WindowControls::setPage(lumble::Page page)
+{
+    panel()->setCurrentIndex(static_cast<int>(page));
+}
+
+void WindowControls::addWordListRow(const std::string& text)
+{
+    wordLists()->addItem(lumble::toQString(text));
+}
+
+void WindowControls::selectWordListRow(int row)
+{
+    wordLists()->setCurrentIndex(row);
+}
+
+std::optional<std::string> WindowControls::selectedWordListText() const
+{
+    if (wordLists()->currentIndex() < 0)
+        return std::nullopt;
+    return lumble::fromQString(wordLists()->currentText());
+}
+
+bool WindowControls::isHandwritingChecked() const
+{
+    return static_cast<QCheckBox*>(widget(Control::chkboxHandwritingLetters))->isChecked();
+}
+
+bool WindowControls::showWordPicture(lumble::Picture* picture, lumble::Size size)
+{
+    auto* well = static_cast<QLabel*>(widget(Control::WordDisplay));
+    // The game's pictures come from the QtPictureSource it was given; anything else shows as the placeholder.
+    auto* decodable = dynamic_cast<lumble::WordPicture*>(picture);
+    QImage image = decodable ? decodable->render(size, well->devicePixelRatioF()) : QImage();
+    const bool decoded = !image.isNull();
+    if (!decoded)
+        image = lumble::placeholderPicture(size);
+    well->setPixmap(QPixmap::fromImage(std::move(image)));
+    return decoded;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/window.h"
+
+#include <array>
+
+class QComboBox;
+class QPoint;
+class QStackedWidget;
+class QWidget;
+
+// The game's Window over real widgets: makes the controls on a window as they
+// are designed, then carries out what the game asks of them. Rectangles are in
+// window coordinates; the controls on the pages are placed through the panel.
+class WindowControls : public lumble::Window {
+public:
+    explicit WindowControls(QWidget* window);
+
+    QWidget* widget(lumble::Control control) const { return widgets_[static_cast<std::size_t>(control)]; }
+
+    lumble::Rect geometry(lumble::Control control) const override;
+    void setGeometry(lumble::Control control, lumble::Rect rect) override;
+    bool isVisible(lumble::Control control) const override;
+    void setVisible(lumble::Control control, bool visible) override;
+    std::string text(lumble::Control control) const override;
+    void setText(lumble::Control control, const std::string& text) override;
+    void setTextColour(lumble::Control control, lumble::Colour colour) override;
+    lumble::Page page() const override;
+    void setPage(lumble::Page page) override;
+    void addWordListRow(const std::string& text) override;
+    void selectWordListRow(int row) override;
+    std::optional<std::string> selectedWordListText() const override;
+    bool isHandwritingChecked() const override;
+    bool showWordPicture(lumble::Picture* picture, lumble::Size size) override;
+
+private:
+    QStackedWidget* panel() const;
+    QComboBox* wordLists() const;
+    QPoint panelOffset(lumble::Control control) const;
+
+    std::array<QWidget*, lumble::controlCount> widgets_{};
+};
