@@ -4,12 +4,13 @@
 # still finds lib/lumble/words. The folder is plain lib/lumble rather than
 # GNUInstallDirs' libdir, which on Debian is multiarch (lib/x86_64-linux-gnu), so
 # that the manual page and the install notes can name one path on every machine.
-install(TARGETS lumble RUNTIME DESTINATION lib/lumble)
+install(TARGETS lumble lumble-check RUNTIME DESTINATION lib/lumble)
 install(DIRECTORY words/ DESTINATION share/lumble/words)
 install(CODE [[
     set(root "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
     file(MAKE_DIRECTORY "${root}/bin")
     file(CREATE_LINK ../lib/lumble/lumble "${root}/bin/lumble" SYMBOLIC)
+    file(CREATE_LINK ../lib/lumble/lumble-check "${root}/bin/lumble-check" SYMBOLIC)
     file(CREATE_LINK ../../share/lumble/words "${root}/lib/lumble/words" SYMBOLIC)
 ]])
 
@@ -33,16 +34,20 @@ if(RSVG_CONVERT AND GZIP)
         install(FILES ${png} DESTINATION share/icons/hicolor/${size}x${size}/apps)
     endforeach()
 
-    set(man_page ${CMAKE_CURRENT_BINARY_DIR}/lumble.6.gz)
-    add_custom_command(OUTPUT ${man_page}
-        COMMAND ${GZIP} -9n -c ${CMAKE_CURRENT_SOURCE_DIR}/docs/lumble.6 > ${man_page}
-        DEPENDS docs/lumble.6)
+    foreach(page lumble.6 lumble-check.1)
+        string(REGEX REPLACE ".*\\." "" section ${page})
+        set(man_page ${CMAKE_CURRENT_BINARY_DIR}/${page}.gz)
+        add_custom_command(OUTPUT ${man_page}
+            COMMAND ${GZIP} -9n -c ${CMAKE_CURRENT_SOURCE_DIR}/docs/${page} > ${man_page}
+            DEPENDS docs/${page})
+        list(APPEND man_pages ${man_page})
+        install(FILES ${man_page} DESTINATION share/man/man${section})
+    endforeach()
     set(changelog ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
     add_custom_command(OUTPUT ${changelog}
         COMMAND ${GZIP} -9n -c ${CMAKE_CURRENT_SOURCE_DIR}/data/debian/changelog > ${changelog}
         DEPENDS data/debian/changelog)
-    add_custom_target(install_data ALL DEPENDS ${icon_pngs} ${man_page} ${changelog})
-    install(FILES ${man_page} DESTINATION share/man/man6)
+    add_custom_target(install_data ALL DEPENDS ${icon_pngs} ${man_pages} ${changelog})
     install(FILES data/debian/copyright ${changelog} DESTINATION share/doc/lumble)
 else()
     install(CODE [[message(FATAL_ERROR "Installing needs rsvg-convert (librsvg2-bin) and gzip; configure again once they are installed.")]])
@@ -54,7 +59,8 @@ set(CPACK_PACKAGE_CONTACT "Lumble developers <lumble@lumble-game.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "spelling game for young children")
 set(CPACK_PACKAGE_DESCRIPTION "Lumble shows a picture and a phrase with one word hidden behind
 asterisks; the child types the word letter by letter. Word lists are folders
-of pictures whose file names carry the phrases.")
+of pictures whose file names carry the phrases. The lumble-check command
+shows a whole word library as the child will meet it, with its problems.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

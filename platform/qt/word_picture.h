@@ -21,6 +21,8 @@ public:
     static std::unique_ptr<WordPicture> open(const FolderEntry& item);
 
     Size size() const override { return size_; }
+    // The file's format as Qt's readers name it: "png", "jpeg", "svg", ...
+    QByteArray format() { return reader_.format(); }
     // The whole picture scaled smoothly to `target` device-independent pixels,
     // `devicePixelRatio` image pixels to each; a null image when the file turns
     // out to be corrupt or too large to decode.

@@ -1,0 +1,206 @@
+#include "check/library_check.h"
+
+#include "check/listing_recorder.h"
+#include "library/folder_item_list.h"
+#include "library/word_gathering.h"
+#include "text/unicode_text.h"
+
+#include <algorithm>
+#include <set>
+
+namespace lumble {
+
+namespace {
+
+// Answers the game's random draw with one fixed choice, and remembers among how
+// many words it was asked to draw.
+class FixedDraw : public RandomSource {
+public:
+    explicit FixedDraw(std::size_t choice) : choice_(choice) {}
+
+    std::size_t below(std::size_t n) override
+    {
+        offered_ = n;
+        return std::min(choice_, n - 1);
+    }
+    std::size_t offered() const { return offered_; }
+
+private:
+    std::size_t choice_;
+    std::size_t offered_ = 0;
+};
+
+// The game's own phrase pieces for every draw it could make, one per different word.
+std::vector<PhrasePieces> playsOf(const std::string& name, const std::string& phrase)
+{
+    FixedDraw first(0);
+    PhrasePieces pieces = WordSelectSpell(name, phrase, first);
+    if (pieces.PhraseToSpell.empty())
+        return {};
+    std::set<std::string> seen{caseFoldKey(pieces.PhraseToSpell)};
+    std::vector<PhrasePieces> plays{std::move(pieces)};
+    for (std::size_t choice = 1; choice < first.offered(); ++choice) {
+        FixedDraw draw(choice);
+        PhrasePieces other = WordSelectSpell(name, phrase, draw);
+        if (seen.insert(caseFoldKey(other.PhraseToSpell)).second)
+            plays.push_back(std::move(other));
+    }
+    return plays;
+}
+
+// The item's name with its longest word named after the phrase, so the game
+// always asks for that word.
+std::string nameWithWordToSpell(const std::string& name, const std::string& phrase,
+                                const std::vector<PhrasePieces>& plays)
+{
+    const std::string* longest = &plays.front().PhraseToSpell;
+    for (const auto& play : plays) {
+        if (characterCount(play.PhraseToSpell) >= characterCount(*longest))
+            longest = &play.PhraseToSpell;
+    }
+    const std::string extension = name.substr(phrase.size());
+    return phrase + "." + *longest + (extension.empty() ? ".png" : extension);
+}
+
+std::optional<FindingKind> pictureFinding(PictureFacts::Kind kind)
+{
+    switch (kind) {
+    case PictureFacts::Kind::notAPicture:
+        return FindingKind::notAPicture;
+    case PictureFacts::Kind::emptyFile:
+        return FindingKind::emptyFile;
+    case PictureFacts::Kind::unreadableFile:
+        return FindingKind::unreadableFile;
+    case PictureFacts::Kind::notAFile:
+        return FindingKind::notAFile;
+    case PictureFacts::Kind::unchecked:
+    case PictureFacts::Kind::picture:
+        break;
+    }
+    return std::nullopt;
+}
+
+CheckedItem checkItem(const FolderEntry& entry, PictureProbe* probe)
+{
+    CheckedItem item{entry, phraseOfName(entry.name), {}, {}, {}};
+    item.plays = playsOf(entry.name, item.phrase);
+    if (item.plays.empty())
+        item.findings.push_back({FindingKind::noWordToSpell, {}});
+    else if (item.plays.front().warning)
+        item.findings.push_back({FindingKind::namedWordMissing, *item.plays.front().warning});
+    else if (item.plays.size() > 1)
+        item.findings.push_back(
+            {FindingKind::randomWordOfSeveral, nameWithWordToSpell(entry.name, item.phrase, item.plays)});
+    if (probe) {
+        item.picture = probe->probe(entry);
+        if (const auto kind = pictureFinding(item.picture.kind))
+            item.findings.push_back({*kind, {}});
+    }
+    return item;
+}
+
+bool isFolder(const FolderListing& listing)
+{
+    return listing.problem == ListingProblem::none || listing.problem == ListingProblem::unreadable;
+}
+
+CheckedList checkList(const FolderLister& lister, const FolderEntry& entry, PictureProbe* probe)
+{
+    CheckedList list{entry, {}, {}};
+    const ListingRecorder recorder(lister);
+    const auto gathered = gatherWordItems(recorder, entry.path);
+    const auto& listing = recorder.listing(entry.path);
+    if (!isFolder(listing)) {
+        list.findings.push_back({FindingKind::fileAsWordList, entry.name});
+        return list;
+    }
+    if (listing.problem == ListingProblem::unreadable)
+        list.findings.push_back({FindingKind::unreadableFolder, entry.name});
+
+    // Gathering takes the groups in listing order, so its items follow the listings.
+    auto next = gathered.begin();
+    bool playable = false;
+    for (const auto& groupEntry : listing.entries) {
+        const auto& groupListing = recorder.listing(groupEntry.path);
+        if (!isFolder(groupListing)) {
+            const auto kind =
+                passesVisibilityRule(groupEntry) ? FindingKind::outsideAnyGroup : FindingKind::hidden;
+            list.findings.push_back({kind, groupEntry.name});
+            continue;
+        }
+        CheckedGroup group{groupEntry, {}, {}};
+        if (groupListing.problem == ListingProblem::unreadable)
+            group.findings.push_back({FindingKind::unreadableFolder, groupEntry.name});
+        else if (groupListing.entries.empty())
+            group.findings.push_back({FindingKind::emptyGroup, groupEntry.name});
+        for (const auto& itemEntry : groupListing.entries) {
+            if (next == gathered.end() || next->path != itemEntry.path) {
+                group.findings.push_back({FindingKind::hidden, itemEntry.name});
+                continue;
+            }
+            group.items.push_back(checkItem(*next++, probe));
+            playable = playable || !group.items.back().plays.empty();
+        }
+        list.groups.push_back(std::move(group));
+    }
+    if (!playable && listing.problem != ListingProblem::unreadable)
+        list.findings.push_back({FindingKind::nothingToPlay, entry.name});
+    return list;
+}
+
+template <typename Visit> void forEachFinding(const LibraryCheck& check, Visit visit)
+{
+    std::for_each(check.findings.begin(), check.findings.end(), visit);
+    for (const auto& list : check.lists) {
+        std::for_each(list.findings.begin(), list.findings.end(), visit);
+        for (const auto& group : list.groups) {
+            std::for_each(group.findings.begin(), group.findings.end(), visit);
+            for (const auto& item : group.items)
+                std::for_each(item.findings.begin(), item.findings.end(), visit);
+        }
+    }
+}
+
+} // namespace
+
+LibraryCheck checkLibrary(const FolderLister& lister, const std::filesystem::path& words, PictureProbe* probe)
+{
+    LibraryCheck check{words, ListingProblem::none, {}, {}};
+    const auto listing = lister.list(words);
+    check.problem = listing.problem;
+    if (listing.problem != ListingProblem::none)
+        return check;
+    for (const auto& entry : listing.entries) {
+        if (passesVisibilityRule(entry))
+            check.lists.push_back(checkList(lister, entry, probe));
+        else
+            check.findings.push_back({FindingKind::hidden, entry.name});
+    }
+    if (check.lists.empty())
+        check.findings.push_back({FindingKind::noWordLists, {}});
+    return check;
+}
+
+CheckCounts countOf(const LibraryCheck& check)
+{
+    CheckCounts counts;
+    counts.lists = static_cast<int>(check.lists.size());
+    for (const auto& list : check.lists) {
+        counts.groups += static_cast<int>(list.groups.size());
+        for (const auto& group : list.groups)
+            counts.items += static_cast<int>(group.items.size());
+    }
+    forEachFinding(check, [&counts](const Finding& finding) {
+        ++(isProblem(finding.kind) ? counts.problems : counts.notes);
+    });
+    return counts;
+}
+
+int exitStatusOf(const LibraryCheck& check)
+{
+    if (check.problem != ListingProblem::none)
+        return 2;
+    return countOf(check).problems > 0 ? 1 : 0;
+}
+
+} // namespace lumble

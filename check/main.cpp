@@ -1,0 +1,98 @@
+// lumble-check: the whole word library as the child will meet it, for the adult
+// who made it, before the child plays. It only reads the library.
+#include "check/library_check.h"
+#include "check/qt/qt_picture_probe.h"
+#include "check/qt/sheet.h"
+#include "check/sheet_place.h"
+#include "check/text_report.h"
+#include "platform/disk_folder_lister.h"
+#include "platform/qt/qt_system_services.h"
+
+#include <QCommandLineParser>
+#include <QFile>
+#include <QGuiApplication>
+
+#include <iostream>
+
+namespace {
+
+constexpr int cannotCheck = 2;
+
+// The exact bytes given on the command line: Qt's arguments lose names that are not UTF-8.
+std::filesystem::path argumentPath(const QString& argument, int argc, char** argv)
+{
+    const QStringList arguments = QCoreApplication::arguments();
+    for (int i = 1; i < argc && i < arguments.size(); ++i) {
+        if (arguments[i] == argument)
+            return argv[i];
+    }
+    return QFile::encodeName(argument).toStdString();
+}
+
+int fail(const std::string& message)
+{
+    std::cerr << "lumble-check: " << message << '\n';
+    return cannotCheck;
+}
+
+bool writeFile(const std::filesystem::path& path, const QString& text)
+{
+    QFile file(QFile::decodeName(path.c_str()));
+    const QByteArray bytes = text.toUtf8();
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() &&
+           file.flush();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // A command-line tool: pictures are decoded without a display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setApplicationName("lumble-check");
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Shows every word item of a Lumble word library as the child will meet it, "
+        "with its problems and what to do about them.\n"
+        "Exit status: 0 no problems, 1 problems, 2 the library cannot be read.");
+    parser.addHelpOption();
+    const QCommandLineOption quick("quick", "Read the names only; do not open the pictures.");
+    const QCommandLineOption sheet("sheet", "Also write an HTML page with a card for every word item.",
+                                   "FILE.html");
+    parser.addOptions({quick, sheet});
+    parser.addPositionalArgument("FOLDER", "The word library (default: the words folder beside lumble).",
+                                 "[FOLDER]");
+    if (!parser.parse(QCoreApplication::arguments()))
+        return fail(parser.errorText().toStdString());
+    if (parser.isSet("help"))
+        parser.showHelp(0);
+    const QStringList folders = parser.positionalArguments();
+    if (folders.size() > 1)
+        return fail("give one word library folder at most");
+    if (parser.isSet(quick) && parser.isSet(sheet))
+        return fail("--quick opens no pictures, so it cannot make a sheet");
+
+    const std::filesystem::path words = folders.isEmpty()
+                                            ? lumble::QtSystemServices().applicationFolder() / "words"
+                                            : argumentPath(folders.front(), argc, argv);
+    const std::filesystem::path sheetPath =
+        parser.isSet(sheet) ? argumentPath(parser.value(sheet), argc, argv) : std::filesystem::path();
+    if (!sheetPath.empty() && lumble::liesWithin(sheetPath, words))
+        return fail("the sheet " + sheetPath.string() +
+                    " would lie inside the word library; write it elsewhere");
+
+    const lumble::DiskFolderLister lister;
+    lumble::QtPictureProbe pictures(!sheetPath.empty());
+    const auto check = lumble::checkLibrary(lister, words, parser.isSet(quick) ? nullptr : &pictures);
+    if (check.problem != lumble::ListingProblem::none)
+        return fail(lumble::libraryProblemText(check));
+
+    std::ios::sync_with_stdio(false);
+    lumble::writeTextReport(std::cout, check);
+    std::cout.flush();
+    if (!sheetPath.empty() && !writeFile(sheetPath, lumble::sheetHtml(check, pictures)))
+        return fail("cannot write the sheet " + sheetPath.string());
+    return lumble::exitStatusOf(check);
+}

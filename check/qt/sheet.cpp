@@ -1,0 +1,139 @@
+#include "check/qt/sheet.h"
+
+#include "check/item_text.h"
+#include "check/text_report.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/word_picture.h"
+#include "text/unicode_text.h"
+
+#include <QBuffer>
+
+namespace lumble {
+
+namespace {
+
+// Inline styles only: the page's policy forbids everything but itself and data: pictures.
+constexpr const char* head = R"(<!DOCTYPE html>
+<html lang="en">
+<head>
+<meta charset="utf-8">
+<meta http-equiv="Content-Security-Policy" content="default-src 'none'; img-src data:; style-src 'unsafe-inline'">
+<meta name="viewport" content="width=device-width">
+<style>
+body { font-family: "Liberation Sans", Arial, sans-serif; margin: 24px; color: #222; }
+h1 { font-size: 22px; margin: 0 0 4px; }
+h2 { font-size: 20px; margin: 28px 0 6px; border-bottom: 2px solid #ccc; }
+h3 { font-size: 16px; margin: 14px 0 6px; color: #555; }
+.summary { margin: 0 0 8px; }
+.cards { display: flex; flex-wrap: wrap; gap: 12px; }
+.card { width: 220px; border: 1px solid #ccc; border-radius: 8px; padding: 10px; background: #fff;
+        break-inside: avoid; }
+.card.bad { border-color: #d00; }
+.picture { height: 150px; display: flex; align-items: center; justify-content: center; }
+.picture img { max-width: 200px; max-height: 150px; }
+.phrase { font-family: "Liberation Serif", "Times New Roman", serif; font-size: 22px; margin: 8px 0 2px;
+          overflow-wrap: anywhere; }
+.spell, .name { font-size: 13px; color: #555; margin: 2px 0; overflow-wrap: anywhere; }
+.problem { color: #d00; font-size: 13px; margin: 4px 0; }
+.note { color: #555; font-size: 13px; margin: 4px 0; }
+.advice { display: block; color: #333; }
+</style>
+)";
+
+QString escaped(const std::string& text)
+{
+    return toQString(text).toHtmlEscaped();
+}
+
+QString dataUrl(const QByteArray& jpeg)
+{
+    return QStringLiteral("data:image/jpeg;base64,") + QString::fromLatin1(jpeg.toBase64());
+}
+
+// The grey square the game shows for an item that is no picture.
+QString placeholderUrl()
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    placeholderPicture({150, 150}).save(&buffer, "JPEG", 85);
+    return dataUrl(bytes);
+}
+
+QString findingsHtml(const std::vector<Finding>& findings)
+{
+    QString html;
+    for (const auto& finding : findings) {
+        const auto text = describe(finding);
+        html +=
+            QStringLiteral("<p class=\"%1\">%2<span class=\"advice\">%3</span></p>\n")
+                .arg(isProblem(finding.kind) ? "problem" : "note", escaped(text.what), escaped(text.advice));
+    }
+    return html;
+}
+
+bool hasProblem(const CheckedItem& item)
+{
+    return std::any_of(item.findings.begin(), item.findings.end(),
+                       [](const Finding& finding) { return isProblem(finding.kind); });
+}
+
+class SheetWriter {
+public:
+    explicit SheetWriter(const QtPictureProbe& pictures) : pictures_(pictures) {}
+
+    QString card(const CheckedItem& item) const
+    {
+        QString html = QStringLiteral("<article class=\"card%1\">\n<div class=\"picture\">")
+                           .arg(hasProblem(item) ? " bad" : "");
+        const QByteArray thumbnail = pictures_.thumbnail(item.entry.path);
+        if (!thumbnail.isEmpty())
+            html += QStringLiteral("<img alt=\"\" src=\"%1\">").arg(dataUrl(thumbnail));
+        else if (item.picture.kind != PictureFacts::Kind::unchecked)
+            html += QStringLiteral("<img alt=\"\" src=\"%1\">").arg(placeholder_);
+        html += QStringLiteral("</div>\n");
+        if (item.plays.empty()) {
+            html += QStringLiteral("<p class=\"phrase\">(skipped)</p>\n");
+        } else {
+            html += QStringLiteral("<p class=\"phrase\">%1</p>\n<p class=\"spell\">spell %2 \u2014 %3</p>\n")
+                        .arg(escaped(shownPhrase(item)), escaped(wordToSpellText(item)),
+                             escaped(pointsText(item)));
+        }
+        html += QStringLiteral("<p class=\"name\">%1 %2</p>\n")
+                    .arg(escaped(item.entry.name), escaped(pictureText(item.picture)));
+        return html + findingsHtml(item.findings) + QStringLiteral("</article>\n");
+    }
+
+private:
+    const QtPictureProbe& pictures_;
+    QString placeholder_ = placeholderUrl();
+};
+
+} // namespace
+
+QString sheetHtml(const LibraryCheck& check, const QtPictureProbe& pictures)
+{
+    const QString folder = escaped(toNfc(check.words.string()));
+    QString html = QString::fromUtf8(head);
+    html += QStringLiteral("<title>Word library %1</title>\n</head>\n<body>\n<h1>Word library %1</h1>\n")
+                .arg(folder);
+    html += QStringLiteral("<p class=\"summary\">%1</p>\n").arg(escaped(summaryLine(countOf(check))));
+    html += findingsHtml(check.findings);
+    const SheetWriter writer(pictures);
+    for (const auto& list : check.lists) {
+        html += QStringLiteral("<section>\n<h2>%1</h2>\n").arg(escaped(list.entry.name)) +
+                findingsHtml(list.findings);
+        for (const auto& group : list.groups) {
+            html +=
+                QStringLiteral("<h3>%1</h3>\n").arg(escaped(group.entry.name)) + findingsHtml(group.findings);
+            html += QStringLiteral("<div class=\"cards\">\n");
+            for (const auto& item : group.items)
+                html += writer.card(item);
+            html += QStringLiteral("</div>\n");
+        }
+        html += QStringLiteral("</section>\n");
+    }
+    return html + QStringLiteral("</body>\n</html>\n");
+}
+
+} // namespace lumble

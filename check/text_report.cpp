@@ -1,0 +1,82 @@
+#include "check/text_report.h"
+
+#include "check/item_text.h"
+#include "text/unicode_text.h"
+
+namespace lumble {
+
+namespace {
+
+std::string counted(int count, const std::string& one, const std::string& many)
+{
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+void writeFindings(std::ostream& out, const std::vector<Finding>& findings, const std::string& indent)
+{
+    for (const auto& finding : findings) {
+        const auto text = describe(finding);
+        out << indent << (isProblem(finding.kind) ? "problem: " : "note: ") << text.what << '\n'
+            << indent << "  what to do: " << text.advice << '\n';
+    }
+}
+
+void writeItem(std::ostream& out, const CheckedItem& item)
+{
+    out << "    " << item.entry.name << ": ";
+    if (item.plays.empty()) {
+        out << "skipped";
+    } else {
+        out << shownPhrase(item) << " \u2014 spell " << wordToSpellText(item) << " \u2014 "
+            << pointsText(item);
+    }
+    if (const auto picture = pictureText(item.picture); !picture.empty())
+        out << " \u2014 " << picture;
+    out << '\n';
+    writeFindings(out, item.findings, "      ");
+}
+
+} // namespace
+
+void writeTextReport(std::ostream& out, const LibraryCheck& check)
+{
+    out << "Word library " << toNfc(check.words.string()) << '\n';
+    writeFindings(out, check.findings, "  ");
+    for (const auto& list : check.lists) {
+        out << '\n' << list.entry.name << '\n';
+        writeFindings(out, list.findings, "  ");
+        for (const auto& group : list.groups) {
+            out << "  " << group.entry.name << '\n';
+            writeFindings(out, group.findings, "    ");
+            for (const auto& item : group.items)
+                writeItem(out, item);
+        }
+    }
+    out << '\n' << summaryLine(countOf(check)) << '\n';
+}
+
+std::string summaryLine(const CheckCounts& counts)
+{
+    return counted(counts.lists, "word list, ", "word lists, ") +
+           counted(counts.groups, "group, ", "groups, ") +
+           counted(counts.items, "word item: ", "word items: ") +
+           counted(counts.problems, "problem, ", "problems, ") + counted(counts.notes, "note.", "notes.");
+}
+
+std::string libraryProblemText(const LibraryCheck& check)
+{
+    const std::string folder = toNfc(check.words.string());
+    switch (check.problem) {
+    case ListingProblem::missing:
+        return "There is no word library at " + folder + ".";
+    case ListingProblem::notAFolder:
+        return folder + " is a file, not a word library folder.";
+    case ListingProblem::unreadable:
+        return "The word library " + folder + " cannot be read; let everyone read it (chmod a+rx).";
+    case ListingProblem::none:
+        break;
+    }
+    return {};
+}
+
+} // namespace lumble
