@@ -65,8 +65,8 @@ PictureFacts QtPictureProbe::probe(const FolderEntry& item)
                        picture->size()};
     const QImage thumbnail = picture->render(thumbnailSize(facts.size), 1);
     if (thumbnail.isNull())
-        facts.kind = PictureFacts::Kind::notAPicture;
-    else if (keepThumbnails_)
+        return {PictureFacts::Kind::notAPicture, {}, {}};
+    if (keepThumbnails_)
         thumbnails_[item.path] = encodedOnWhite(thumbnail);
     return facts;
 }

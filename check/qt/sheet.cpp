@@ -99,8 +99,9 @@ public:
                         .arg(escaped(shownPhrase(item)), escaped(wordToSpellText(item)),
                              escaped(pointsText(item)));
         }
-        html += QStringLiteral("<p class=\"name\">%1 %2</p>\n")
-                    .arg(escaped(item.entry.name), escaped(pictureText(item.picture)));
+        html += QStringLiteral("<p class=\"name\">%1</p>\n").arg(escaped(item.entry.name));
+        if (const auto picture = pictureText(item.picture); !picture.empty())
+            html += QStringLiteral("<p class=\"name\">%1</p>\n").arg(escaped(picture));
         return html + findingsHtml(item.findings) + QStringLiteral("</article>\n");
     }
 

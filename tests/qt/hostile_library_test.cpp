@@ -1,9 +1,14 @@
 // Everything a parent may copy into `words` from a phone, a camera, a USB stick
 // or a download: the game plays on, shows no crash and changes no file.
+#include "check/library_check.h"
+#include "check/qt/qt_picture_probe.h"
+#include "check/qt/sheet.h"
+#include "check/text_report.h"
 #include "game/phrase.h"
 #include "qt/heif_bytes.h"
 #include "qt/picture_bytes.h"
 #include "qt/window_fixture.h"
+#include "support/unprivileged.h"
 #include "text/unicode_text.h"
 
 #include <QCheckBox>
@@ -295,6 +300,51 @@ TEST_F(HostileLibrary, EveryListPlaysToItsResultsPageAndNoFileChanges)
     EXPECT_EQ(fingerprint(library.root()), before);
 }
 
+// lumble-check tells the adult, for every entry, what the game above does with it.
+TEST_F(HostileLibrary, LumbleCheckSaysWhatTheGameDoesWithEveryEntryAndChangesNoFile)
+{
+    alarm(300); // a hang ends the test instead of the CI run
+    const std::string before = fingerprint(library.root());
+    QtPictureProbe probe(true);
+    const auto check = checkLibrary(DiskFolderLister(), library.words(), &probe);
+    std::ostringstream report;
+    writeTextReport(report, check);
+    const QString sheet = sheetHtml(check, probe);
+    alarm(0);
+
+    std::map<fs::path, const CheckedItem*> checked;
+    for (const auto& list : check.lists) {
+        for (const auto& group : list.groups) {
+            for (const auto& item : group.items)
+                checked[item.entry.path.lexically_relative(library.words())] = &item;
+        }
+    }
+    for (const auto& expected : items) {
+        SCOPED_TRACE(expected.path.string());
+        const auto found = checked.find(expected.path);
+        if (expected.outcome == Outcome::notGathered) {
+            EXPECT_EQ(found, checked.end());
+            continue;
+        }
+        ASSERT_NE(found, checked.end());
+        const CheckedItem& item = *found->second;
+        const auto kind = item.picture.kind;
+        if (expected.outcome == Outcome::picture) {
+            EXPECT_EQ(kind, PictureFacts::Kind::picture);
+        }
+        if (expected.outcome == Outcome::placeholder) {
+            EXPECT_TRUE(kind != PictureFacts::Kind::picture && kind != PictureFacts::Kind::unchecked);
+        }
+        EXPECT_EQ(item.plays.empty(), expected.outcome == Outcome::noWord);
+        EXPECT_EQ(item.plays.empty() ? "" : item.plays.front().warning.value_or(""), expected.banner);
+    }
+    EXPECT_EQ(static_cast<int>(checked.size()), countOf(check).items);
+    EXPECT_EQ(sheet.count("<article"), countOf(check).items);
+    EXPECT_NE(report.str().find(summaryLine(countOf(check))), std::string::npos);
+    EXPECT_EQ(exitStatusOf(check), 1);
+    EXPECT_EQ(fingerprint(library.root()), before);
+}
+
 TEST_F(StrangeLibrary, WordsThatIsAFileLeavesAnEmptyStartPageWithAnExplanation)
 {
     fs::remove_all(library.words());
@@ -308,28 +358,6 @@ TEST_F(StrangeLibrary, WordsThatIsAFileLeavesAnEmptyStartPageWithAnExplanation)
     EXPECT_EQ(shownPage(), Page::start);
     EXPECT_EQ(system.beeps, 1);
 }
-
-// Permissions bind only users who cannot override them: run as root, the test
-// acts as the unprivileged user "nobody" while the object lives.
-class Unprivileged {
-public:
-    static constexpr uid_t nobody = 65534;
-    Unprivileged()
-    {
-        if (geteuid() == 0)
-            dropped_ = setegid(nobody) == 0 && seteuid(nobody) == 0;
-    }
-    ~Unprivileged()
-    {
-        if (dropped_ && (seteuid(0) != 0 || setegid(0) != 0))
-            ADD_FAILURE() << "cannot become root again";
-    }
-    Unprivileged(const Unprivileged&) = delete;
-    Unprivileged& operator=(const Unprivileged&) = delete;
-
-private:
-    bool dropped_ = false;
-};
 
 // True when the folder can be listed by the process as it is now.
 bool canList(const fs::path& folder)
