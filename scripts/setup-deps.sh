@@ -28,6 +28,7 @@ test_packages=(
   libjpeg-turbo-progs libheif-examples hyperfine time
   pulseaudio pulseaudio-utils
   dpkg-dev desktop-file-utils appstream lintian librsvg2-bin
+  chromium # opens lumble-check's sheet as a reader would
 )
 
 case "${1:-}" in
