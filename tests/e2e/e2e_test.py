@@ -12,16 +12,15 @@ import argparse
 import os
 import shutil
 import statistics
-import struct
 import subprocess
 import sys
 import tempfile
 import time
-import zlib
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 from sound_server import SoundServer  # noqa: E402
-from x_session import Failure, Session, check, in_private_bus, wait_for, xdotool  # noqa: E402
+from word_files import changed_since, contents, png  # noqa: E402
+from x_session import Failure, Session, check, in_private_bus, wait_for, without_sound, xdotool  # noqa: E402
 
 SKIPPED = 77  # the test's SKIP_RETURN_CODE in CTest
 
@@ -36,15 +35,6 @@ def whole(value):
     return int(value + 0.5) if value >= 0 else -int(-value + 0.5)
 
 
-def png(width, height, rgb):
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
-
-    row = b"\x00" + bytes(rgb) * width
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)) +
-            chunk(b"IDAT", zlib.compress(row * height)) + chunk(b"IEND", b""))
-
-
 def make_library(folder):
     words = os.path.join(folder, "words")
     colours = [(220, 80, 60), (60, 160, 90), (70, 110, 200)]
@@ -55,13 +45,7 @@ def make_library(folder):
             out.write(png(*size, colour))
     for name in ("Colours", ".Drafts"):
         os.makedirs(os.path.join(words, name, "g"), exist_ok=True)
-    before = {}
-    for root, _, files in os.walk(folder):
-        for name in files:
-            path = os.path.join(root, name)
-            with open(path, "rb") as content:
-                before[path] = content.read()
-    return before
+    return contents(folder)
 
 
 def expected_start_page(screen):
@@ -255,10 +239,7 @@ def run(args):
             sound = SoundServer(sound_folder)
             beeps = Sounds(sound, session.bells)
         else:
-            # No sound server and no sound card, as in a bare kiosk.
-            os.environ["PULSE_SERVER"] = f"unix:{sound_folder}/no-sound-server"
-            os.environ["ALSA_CONFIG_PATH"] = os.path.join(sound_folder, "no-sound-card.conf")
-            open(os.environ["ALSA_CONFIG_PATH"], "w").close()
+            without_sound(sound_folder)
             beeps = Bells(session.bells)
         shutil.copy2(args.lumble, os.path.join(folder, "lumble"))
         library = make_library(folder)
@@ -304,9 +285,8 @@ def run(args):
         check(lumble.wait_exit() == 0, "Ctrl+Shift+Q on the word page ends with exit status 0")
         check_only_quitting_ends_it(session, folder)
 
-        for path, content in library.items():
-            with open(path, "rb") as now:
-                check(now.read() == content, f"{path} was changed")
+        changed = changed_since(library)
+        check(not changed, f"{changed} changed")
         if sound:
             print(f"e2e {args.screen}: each sound began {statistics.median(beeps.delays) * 1000:.0f} ms "
                   f"(median; at most {max(beeps.delays) * 1000:.0f} ms) after its key press or click")
@@ -322,9 +302,7 @@ def run(args):
     except Exception as failure:  # every way of failing is reported the same way
         print(f"e2e {args.screen}: FAILED: {failure}", file=sys.stderr)
         if session:
-            shot = os.path.join(tempfile.gettempdir(), f"lumble-e2e-{args.screen}.png")
-            if session.screenshot(shot):
-                print(f"the screen at that moment: {shot}", file=sys.stderr)
+            session.keep_screen(f"lumble-e2e-{args.screen}.png")
         return 1
     finally:
         if sound:

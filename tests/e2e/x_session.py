@@ -59,6 +59,13 @@ def xdotool(*args):
     return subprocess.run(["xdotool", *args], check=True, timeout=20, capture_output=True, text=True).stdout
 
 
+def without_sound(folder):
+    """No sound server and no sound card, as in a bare kiosk: beeps fall back to the X bell."""
+    os.environ["PULSE_SERVER"] = f"unix:{folder}/no-sound-server"
+    os.environ["ALSA_CONFIG_PATH"] = os.path.join(folder, "no-sound-card.conf")
+    open(os.environ["ALSA_CONFIG_PATH"], "w").close()
+
+
 def in_private_bus(run, timeout):
     """Runs run() in this script started again inside a private session bus, so
     the accessibility bus sees only our program; returns its exit status."""
@@ -186,6 +193,12 @@ class Session:
         """Whether the whole screen could be written to path."""
         return subprocess.run(["import", "-window", "root", path], timeout=20).returncode == 0
 
+    def keep_screen(self, name):
+        """Keeps the screen in a temporary file of that name, and says where, after a failure."""
+        shot = os.path.join(tempfile.gettempdir(), name)
+        if self.screenshot(shot):
+            print(f"the screen at that moment: {shot}", file=sys.stderr)
+
     def close(self):
         """Ends every server so that each removes its sockets and lock files."""
         end(self.processes)
@@ -256,11 +269,19 @@ class Lumble:
         shell = dict(line.split("=", 1) for line in xdotool("getwindowgeometry", "--shell", ids[0]).split())
         return tuple(int(shell[key]) for key in ("X", "Y", "WIDTH", "HEIGHT"))
 
+    def _pages(self):
+        return self._first(self._first(self.frame, "filler"), "layered pane")
+
+    def pages_showing(self):
+        return sum(page.getState().contains(self.pyatspi.STATE_SHOWING) for page in self._pages())
+
+    def anywhere(self, role):
+        """The controls of a role on every page, shown or not."""
+        return [child for page in self._pages() for child in page if child.getRoleName() == role]
+
     def page(self):
         """The controls of the page shown, in creation order, as (role, name, node)."""
-        central = self._first(self.frame, "filler")
-        panel = self._first(central, "layered pane")
-        for page in panel:
+        for page in self._pages():
             if page.getState().contains(self.pyatspi.STATE_SHOWING):
                 return [(child.getRoleName(), child.name, child) for child in page
                         if child.getState().contains(self.pyatspi.STATE_SHOWING)]

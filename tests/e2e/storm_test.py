@@ -1,0 +1,239 @@
+#!/usr/bin/python3
+"""A child's storm of keys and clicks on the real lumble under Xvfb.
+
+Seeded random presses of letters, digits, punctuation, Return, Escape, Tab,
+arrows, function keys, Alt-, Shift- and Ctrl-combinations and dead keys, and
+clicks anywhere, on the drop-down, its list and the buttons; never on Quit and
+never Ctrl+Q until the end. Every few dozen actions the game must still make
+sense: the program runs, one page shows, the phrase is an item's phrase with
+asterisks only in its masked word's unrevealed tail, points and scores add up,
+memory stays bounded and no file of the library changed. A failure prints the
+seed, the actions so far and the command that plays them again.
+"""
+import argparse
+import collections
+import os
+import random
+import re
+import shutil
+import sys
+import tempfile
+import time
+import unicodedata
+
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+from word_files import changed_since, contents, png  # noqa: E402
+from x_session import Session, check, in_private_bus, wait_for, without_sound, xdotool  # noqa: E402
+
+SKIPPED = 77  # the test's SKIP_RETURN_CODE in CTest
+SCREEN = (1000, 800)
+ACTIONS = 700
+CHECK_EVERY = 25
+# The program holds about 40 MiB, a few more on the word page of a long phrase.
+MEMORY_LIMIT_KIB = 50 * 1024
+
+# Word lists of items (phrase, word to spell); names with several words name their word.
+LISTS = {
+    "Animals": [("cat", "cat"), ("frog", "frog"), ("The big brown dog", "dog"), ("café", "café")],
+    "Sentences": [
+        ("THE QUICK BROWN FOX JUMPS OVER THE LAZY DOG WHILE THE HUNGRY GOAT EATS GRASS BESIDE THE RIVER AND "
+         "THE SUN SHINES", "SHINES"),
+        ("Jumping grapes gently drop by the sleepy puppy", "puppy"),
+    ],
+    "Colours": [],
+}
+SPELLED = sorted({letter for items in LISTS.values() for _, word in items for letter in word.lower()})
+OTHER_CHARACTERS = list("0123456789.,;:!?'\"-_=+()[]{}<>/\\|@#$%^&~`*xzqwvkjmlb ") + ["ß", "ñ", "ø", "λ", "ж"]
+KEYS = ["Return", "Escape", "Tab", "BackSpace", "Delete", "space", "Up", "Down", "Left", "Right", "Home", "End",
+        "Page_Up", "Page_Down", "Insert", "Menu", "KP_Enter", "KP_5"] + [f"F{n}" for n in range(1, 13)]
+DEAD_KEYS = ["dead_acute", "dead_grave", "dead_circumflex", "dead_diaeresis", "dead_tilde", "dead_cedilla"]
+
+
+def make_library(folder):
+    words = os.path.join(folder, "words")
+    for number, (name, items) in enumerate(LISTS.items()):
+        group = os.path.join(words, name, "group")
+        os.makedirs(group)
+        for phrase, word in items:
+            item = phrase if phrase == word else f"{phrase}.{word}"
+            with open(os.path.join(group, item + ".png"), "wb") as out:
+                out.write(png(60 + 40 * number, 40, (40 * number, 120, 200)))
+    os.makedirs(os.path.join(words, ".Drafts", "group"))
+    return contents(folder)
+
+
+class Storm:
+    """The seeded actions, each logged as the xdotool arguments it ran."""
+
+    def __init__(self, seed, quit_button):
+        self.random = random.Random(seed)
+        self.quit_button = quit_button
+        self.log = []
+
+    def _outside_quit(self, left, top, width, height):
+        """A point of the rectangle that is not on the Quit button."""
+        qx, qy, qw, qh = self.quit_button
+        while True:
+            x = self.random.randrange(left, left + width)
+            y = self.random.randrange(top, top + height)
+            if not (qx - 2 <= x < qx + qw + 2 and qy - 2 <= y < qy + qh + 2):
+                return x, y
+
+    def _click(self, rect):
+        x, y = self._outside_quit(*rect)
+        return ["mousemove", str(x), str(y), "click", "1"]
+
+    def next(self, places):
+        """One action; places are the rectangles of the controls seen so far."""
+        pick = self.random.random()
+        if pick < 0.30:
+            letter = self.random.choice(SPELLED)
+            action = ["type", letter.upper() if self.random.random() < 0.2 else letter]
+        elif pick < 0.40:
+            action = ["type", self.random.choice(OTHER_CHARACTERS)]
+        elif pick < 0.58:
+            action = ["key", self.random.choice(KEYS)]
+        elif pick < 0.68:
+            modifier = self.random.choice(["alt", "shift", "ctrl", "alt+shift"])
+            key = self.random.choice([c for c in "abcdefghijklmnoprstuvwxyz"] + KEYS)
+            action = ["key", f"{modifier}+{key}"]
+        elif pick < 0.72:
+            action = ["key", self.random.choice(DEAD_KEYS), self.random.choice(["e", "a", "u", "space", "c"])]
+        elif pick < 0.85:
+            action = self._click((0, 0, *SCREEN))
+        else:
+            action = self._click(self.random.choice(places))
+        self.log.append(action)
+        xdotool(*action)
+
+
+def resident_kib(pid):
+    with open(f"/proc/{pid}/status") as status:
+        return int(re.search(r"VmRSS:\s+(\d+)", status.read()).group(1))
+
+
+def masked_word(phrase, word):
+    """The phrase's start, its masked word and its end: the last word equal to `word`."""
+    words = phrase.split(" ")
+    at = max(i for i, w in enumerate(words) if w.lower() == word.lower())
+    start = " ".join(words[:at]) + (" " if at > 0 else "")
+    end = (" " if at < len(words) - 1 else "") + " ".join(words[at + 1:])
+    return start, words[at], end
+
+
+def shows_item(shown, phrase, word):
+    """Whether `shown` is the phrase with asterisks only in the masked word's
+    unrevealed tail, its revealed letters as the word's, ignoring case."""
+    start, masked, end = masked_word(phrase, word)
+    if len(shown) != len(phrase) or not shown.startswith(start) or not shown.endswith(end):
+        return False
+    mask = shown[len(start):len(shown) - len(end)]
+    revealed = len(mask.rstrip("*"))
+    return (all(a.lower() == b.lower() for a, b in zip(mask[:revealed], masked)) and
+            set(mask[revealed:]) <= {"*"} and "*" not in mask[:revealed])
+
+
+def nfc(text):
+    return unicodedata.normalize("NFC", text)
+
+
+def check_game(lumble, library, places):
+    """The invariants; remembers where the shown controls are, for clicks aimed at
+    them. Returns the page seen and the program's memory."""
+    check(lumble.process.poll() is None, f"the program ended with status {lumble.process.returncode}")
+    check(lumble.pages_showing() == 1, f"{lumble.pages_showing()} pages show at once")
+    check(lumble.x_window() == (0, 0, *SCREEN), f"the window covers {lumble.x_window()}")
+    changed = changed_since(library)
+    check(not changed, f"files of the library changed: {changed}")
+    memory = resident_kib(lumble.process.pid)
+    check(memory <= MEMORY_LIMIT_KIB, f"the program holds {memory} KiB")
+    for role, name, node in lumble.page():
+        if role in ("push button", "combo box") and name != "Quit":
+            places[role if role == "combo box" else "WordButton" if name.startswith("points") else name] = \
+                lumble.extents(node)
+    page = "start"
+    if lumble.shown("image", "picture"):
+        page = "word"
+        phrase = lumble.shown("label")[0].name
+        button = lumble.shown("push button")[0]
+        items = [(nfc(p), nfc(w)) for list_items in LISTS.values() for p, w in list_items]
+        item = next(((p, w) for p, w in items if shows_item(phrase, p, w)), None)
+        check(item, f"the phrase {phrase!r} is no item's phrase with asterisks in its masked word's tail")
+        points = re.fullmatch(r"points: (\d+)", button.name)
+        check(points and 0 <= int(points.group(1)) <= len(item[1]),
+              f"{button.name!r} for the word {item[1]!r}")
+    scores = [node.name for node in lumble.shown("label") if " out of " in node.name]
+    if scores:
+        page = "results"
+        chosen = lumble.anywhere("combo box")[0].name
+        total = sum(len(nfc(word)) for _, word in LISTS[chosen])
+        got = re.fullmatch(r"(\d+) out of (\d+)", scores[0])
+        check(got and int(got.group(1)) <= int(got.group(2)) == total,
+              f"the score {scores[0]!r} after a game of {chosen} ({total} points)")
+    return page, memory
+
+
+def run(args, seed):
+    folder = tempfile.mkdtemp(prefix="lumble-storm-")
+    session = lumble = storm = None
+    started = time.monotonic()
+    try:
+        session = Session(SCREEN)
+        without_sound(folder)
+        shutil.copy2(args.lumble, os.path.join(folder, "lumble"))
+        library = make_library(folder)
+        lumble = session.start_lumble(folder)
+        quit_button = lumble.extents(wait_for("Quit", lambda: lumble.shown("push button", "Quit"))[0])
+        storm = Storm(seed, quit_button)
+        places = {}
+        seen = collections.Counter()
+        _, memory = check_game(lumble, library, places)
+        for done in range(1, args.actions + 1):
+            storm.next(list(places.values()))
+            if done % CHECK_EVERY == 0:
+                storm.log.append(["(checked)"])
+                page, now = check_game(lumble, library, places)
+                seen[page] += 1
+                memory = max(memory, now)
+        xdotool("key", "ctrl+q")
+        check(lumble.wait_exit() == 0, "Ctrl+Q after the storm ends with exit status 0")
+        print(f"storm: seed {seed}, {args.actions} actions passed in {time.monotonic() - started:.1f} s; "
+              f"the program held at most {memory // 1024} MiB; checked on the {dict(seen)} pages")
+        return 0
+    except Exception as failure:  # every way of failing is reported the same way
+        print(f"storm: FAILED with seed {seed}: {failure}", file=sys.stderr)
+        if storm:
+            print("actions (xdotool arguments):", file=sys.stderr)
+            for number, action in enumerate(storm.log, 1):
+                print(f"  {number}: {' '.join(action)}", file=sys.stderr)
+        print(f"again: /usr/bin/python3 {os.path.abspath(sys.argv[0])} --lumble {os.path.abspath(args.lumble)} "
+              f"--seed {seed} --actions {args.actions}", file=sys.stderr)
+        if session:
+            session.keep_screen(f"lumble-storm-{seed}.png")
+        return 1
+    finally:
+        if lumble and lumble.process.poll() is None:
+            lumble.process.kill()
+        if session:
+            session.close()
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--lumble", required=True)
+    parser.add_argument("--seed", type=int, help="replays a storm; a new one when not given")
+    parser.add_argument("--actions", type=int, default=ACTIONS)
+    args = parser.parse_args()
+    if shutil.which("Xvfb") is None:
+        print("storm: Xvfb is not installed (make setup installs it)", file=sys.stderr)
+        sys.exit(1 if os.environ.get("CI") else SKIPPED)
+    # Chosen once, outside the private bus, so that both runs of this script agree.
+    seed = args.seed if args.seed is not None else random.SystemRandom().randrange(1 << 32)
+    if args.seed is None:
+        sys.argv += ["--seed", str(seed)]
+    sys.exit(in_private_bus(lambda: run(args, seed), timeout=170))
+
+
+if __name__ == "__main__":
+    main()
