@@ -68,8 +68,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The bell comes from the sound theme, through the sound server's libcanberra backend.
+# The bell comes from the sound theme, through the sound server's libcanberra
+# backend; a Wayland session shows the game natively through qt6-wayland.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-liberation, qt6-qpa-plugins, qt6-image-formats-plugins, \
-libqt6svg6, libcanberra-pulse, sound-theme-freedesktop")
+libqt6svg6, libcanberra-pulse, sound-theme-freedesktop, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

@@ -12,6 +12,7 @@ run_packages=(
   libqt6svg6 qt6-qpa-plugins
   libicu-dev
   libcanberra-dev libcanberra-pulse sound-theme-freedesktop
+  qt6-wayland
   # HEIF and AVIF pictures; Debian 12's libheif1 brings its decoders, libde265 and dav1d.
   libheif-dev
   fonts-dejavu-core fonts-liberation
@@ -27,6 +28,7 @@ test_packages=(
   at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0 dbus dbus-bin
   libjpeg-turbo-progs libheif-examples hyperfine time
   pulseaudio pulseaudio-utils
+  sway wtype grim libwayland-dev
   dpkg-dev desktop-file-utils appstream lintian librsvg2-bin
   chromium # opens lumble-check's sheet as a reader would
 )

@@ -52,7 +52,7 @@ def shoot(session, name):
     # The pointer rests in a corner, so no button shows the hover look.
     xdotool("mousemove", str(SCREEN[0] - 1), str(SCREEN[1] - 1))
     path = os.path.join(OUT, name)
-    check(session.screenshot(path), f"could not write {path}")
+    check(session.display.screenshot(path), f"could not write {path}")
     print(f"wrote {path}")
 
 

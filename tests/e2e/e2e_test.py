@@ -1,15 +1,17 @@
 #!/usr/bin/python3
-"""Plays the real lumble under a real X server, as a child and an adult would.
+"""Plays the real lumble under a real display server, as a child and an adult would.
 
 The built executable is copied into a temporary folder beside a generated word
-library and started under Xvfb without a window manager. Real key presses and
-clicks come from xdotool; what the pages show is read over AT-SPI, the way a
+library and started under Xvfb without a window manager, or under a headless
+sway without XWayland. Real key presses and clicks come from xdotool, or from
+wtype and sway's seat; what the pages show is read over AT-SPI, the way a
 screen reader reads it. With a sound server, every beep is heard in a recording
 of the server's null sink and the X bell must stay silent; without one, every
 beep is heard as an XKB bell notification.
 """
 import argparse
 import os
+import pwd
 import shutil
 import statistics
 import subprocess
@@ -20,7 +22,8 @@ import time
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 from sound_server import SoundServer  # noqa: E402
 from word_files import changed_since, contents, png  # noqa: E402
-from x_session import Failure, Session, check, in_private_bus, wait_for, without_sound, xdotool  # noqa: E402
+from wayland_session import SwaySession  # noqa: E402
+from x_session import Failure, Session, check, in_private_bus, wait_for, without_sound  # noqa: E402
 
 SKIPPED = 77  # the test's SKIP_RETURN_CODE in CTest
 
@@ -85,7 +88,7 @@ class Bells:
 
 class Sounds:
     """Beeps as bursts in the sound server's recording, each dated from the key
-    press or click that asked for it; the X bell must then stay silent, or a
+    press or click that asked for it; an X bell must then stay silent, or a
     window manager that turns it into a sound would sound twice."""
 
     def __init__(self, sound, bells):
@@ -97,15 +100,9 @@ class Sounds:
         self.delays.append(self.sound.wait_for(1, what)[0] - pressed)
 
     def heard(self):
-        check(self.bells.heard() == 0, "the X bell rang as well as the sound")
+        if self.bells:
+            check(self.bells.heard() == 0, "the X bell rang as well as the sound")
         return self.sound.heard()
-
-
-def act(command, *args):
-    """Runs xdotool and returns the time just before it acted."""
-    pressed = time.monotonic()
-    xdotool(command, *args)
-    return pressed
 
 
 def check_start_page(lumble, screen):
@@ -154,20 +151,20 @@ def play_word(lumble, beeps, panel, hint, capital):
         wait_for("the hint", lambda: phrase.name == word[0] + "*" * (len(word) - 1))
         wait_for("a hint to cost a point", lambda: button.name == f"points: {len(word) - 1}")
         shown = word[0]
-    beeps.wait_for("a beep for the wrong letter", act("type", "z"))
-    beeps.wait_for("a beep for Return", act("key", "Return"))
-    xdotool("key", "ctrl+a")
+    beeps.wait_for("a beep for the wrong letter", lumble.type("z"))
+    beeps.wait_for("a beep for Return", lumble.key("Return"))
+    lumble.key("ctrl+a")
     rest = word[len(shown):]
     rest = rest[0].upper() + rest[1:] if capital else rest
     shown += rest
-    xdotool("type", "--delay", "20", rest)
+    lumble.type(rest)
     banner = wait_for("Word Complete!", lambda: lumble.shown("label", "Word Complete!"))[0]
     wait_for(f"the whole word as typed, {shown}", lambda: phrase.name == shown)
     check(button.name == f"points: {len(word) - hint}", f"the caption after the word: {button.name!r}")
     check(beeps.heard() == 0, "right letters, hints, Shift and Ctrl+A do not beep; wrong keys beep once")
     check(lumble.extents(banner) == (panel[0], panel[1], PANEL[0], TENTH), "banner misplaced")
-    xdotool("type", "x")
-    xdotool("key", "Return")
+    lumble.type("x")
+    lumble.key("Return")
     wait_for("the next page", lambda: not lumble.shown("label", "Word Complete!"))
     check(beeps.heard() == 0, "a letter after Word Complete! is ignored without a beep")
     return word
@@ -187,24 +184,25 @@ def play_game(lumble, beeps, panel, hints, capitals):
     check(lumble.extents(caption) == (panel[0] + 100, lumble.extents(points)[1] - 120, 800, 60), "caption misplaced")
     check(lumble.extents(more) == (panel[0] + 100, whole(panel[1] + 5 * PANEL[1] / 6), 800, 60),
           "More... misplaced")
-    xdotool("key", "Return", "x")
+    lumble.key("Return", "x")
     return points.name, more
 
 
-def check_only_quitting_ends_it(session, folder):
-    """Ctrl+Q quits while the drop-down's list has the keyboard. Under a window
-    manager, Alt+F4 ends an ordinary program but leaves the game as it was."""
+def check_ctrl_q_with_the_list_open(session, folder):
     lumble = session.start_lumble(folder)
     combo = wait_for("the drop-down", lambda: lumble.shown("combo box"))[0]
     lumble.click(combo)
     showing = lumble.pyatspi.STATE_SHOWING
     wait_for("the list open", lambda: [row for row in combo[0] if row.getState().contains(showing)])
-    xdotool("key", "ctrl+q")
+    lumble.key("ctrl+q")
     check(lumble.wait_exit() == 0, "Ctrl+Q with the drop-down's list open ends with exit status 0")
 
+
+def check_window_manager_close_ignored(session, folder):
+    """Under a window manager, Alt+F4 ends an ordinary program but leaves the game as it was."""
     session.start_window_manager(folder)
     other = session.start_other_window()
-    xdotool("key", "alt+F4")
+    session.display.key("alt+F4")
     try:
         other.wait(timeout=10)
     except subprocess.TimeoutExpired:
@@ -214,16 +212,16 @@ def check_only_quitting_ends_it(session, folder):
     lumble.click(wait_for("Start", lambda: lumble.shown("push button", "Start"))[0])
     phrase = wait_for("the word page", lambda: lumble.shown("label"))[0]
     word = next(w for w in PICTURES if len(w) == len(phrase.name))
-    xdotool("type", word[0])
+    lumble.type(word[0])
     wait_for("the first letter", lambda: phrase.name == word[0] + "*" * (len(word) - 1))
-    xdotool("key", "alt+F4")
+    lumble.key("alt+F4")
     session.window_manager_caught_up()
-    xdotool("type", word[1])
+    lumble.type(word[1])
     wait_for("the second letter after Alt+F4, in a game still running",
              lambda: lumble.process.poll() is None and phrase.name == word[:2] + "*" * (len(word) - 2))
     check(lumble.process.poll() is None and lumble.shown("push button", f"points: {len(word)}"),
           "Alt+F4 leaves the game running on the word page with its points")
-    xdotool("key", "ctrl+q")
+    lumble.key("ctrl+q")
     check(lumble.wait_exit() == 0, "Ctrl+Q under a window manager ends with exit status 0")
 
 
@@ -231,10 +229,14 @@ def run(args):
     screen = tuple(int(side) for side in args.screen.split("x"))
     folder = tempfile.mkdtemp(prefix="lumble-e2e-")
     sound_folder = tempfile.mkdtemp(prefix="lumble-e2e-sound-")
+    runtime_folder = tempfile.mkdtemp(prefix="lumble-e2e-runtime-")
     started = time.monotonic()
     session = sound = None
     try:
-        session = Session(screen, args.bell_listener)
+        if args.virtual_pointer:
+            session = SwaySession(screen, args.virtual_pointer, runtime_folder)
+        else:
+            session = Session(screen, args.bell_listener)
         if args.sound_server:
             sound = SoundServer(sound_folder)
             beeps = Sounds(sound, session.bells)
@@ -246,12 +248,12 @@ def run(args):
 
         lumble = session.start_lumble(folder)
         # Without a window manager the program alone puts its window over the screen.
-        check(lumble.x_window() == (0, 0, *screen), f"the X window covers {lumble.x_window()}")
+        check(lumble.window() == (0, 0, *screen), f"the window covers {lumble.window()}")
         check(lumble.extents(lumble.frame) == (0, 0, *screen), f"the frame covers {lumble.extents(lumble.frame)}")
         panel = check_start_page(lumble, screen)
 
         lumble.choose_word_list("Colours")
-        xdotool("type", "ab")
+        lumble.type("ab")
         beeps.wait_for("a beep for a word list without pictures", lumble.click(lumble.shown("push button", "Start")[0]))
         wait_for("the empty list named", lambda: lumble.shown("label", "The word list Colours has no pictures to play."))
         check(beeps.heard() == 0, "keys on the start page are ignored without a beep")
@@ -271,8 +273,13 @@ def run(args):
         lumble.click(lumble.shown("push button", "Start")[0])
         score, _ = play_game(lumble, beeps, panel, hints=False, capitals=True)
         check(score == "12 out of 12", f"a game without hints scores 12 out of 12, got {score}")
-        xdotool("key", "ctrl+q")
+        lumble.key("ctrl+q")
         check(lumble.wait_exit() == 0, "Ctrl+Q on the results page ends with exit status 0")
+
+        lumble = session.start_lumble(folder)
+        wait_for("the start page", lambda: lumble.shown("push button", "Quit"))
+        lumble.key("ctrl+q")
+        check(lumble.wait_exit() == 0, "Ctrl+Q before any click ends with exit status 0: the window has the keyboard")
 
         lumble = session.start_lumble(folder)
         lumble.click(wait_for("Quit", lambda: lumble.shown("push button", "Quit"))[0])
@@ -281,28 +288,31 @@ def run(args):
         lumble = session.start_lumble(folder)
         lumble.click(wait_for("Start", lambda: lumble.shown("push button", "Start"))[0])
         wait_for("the word page", lambda: lumble.shown("image", "picture"))
-        xdotool("key", "ctrl+shift+q")
+        lumble.key("ctrl+shift+q")
         check(lumble.wait_exit() == 0, "Ctrl+Shift+Q on the word page ends with exit status 0")
-        check_only_quitting_ends_it(session, folder)
+        check_ctrl_q_with_the_list_open(session, folder)
+        if not args.virtual_pointer:
+            check_window_manager_close_ignored(session, folder)
 
         changed = changed_since(library)
         check(not changed, f"{changed} changed")
         if sound:
-            print(f"e2e {args.screen}: each sound began {statistics.median(beeps.delays) * 1000:.0f} ms "
+            print(f"e2e {args.name}: each sound began {statistics.median(beeps.delays) * 1000:.0f} ms "
                   f"(median; at most {max(beeps.delays) * 1000:.0f} ms) after its key press or click")
         if sound:
             sound.close()  # its recorder is in the session that closes next
-        display = os.environ["DISPLAY"].lstrip(":")
+        display = os.environ.get("DISPLAY", "").lstrip(":")
         session.close()
         session = None
-        left = [path for path in (f"/tmp/.X11-unix/X{display}", f"/tmp/.X{display}-lock") if os.path.exists(path)]
-        check(not left, f"the X server left {left} behind")
-        print(f"e2e {args.screen}: passed in {time.monotonic() - started:.1f} s")
+        if display:
+            left = [path for path in (f"/tmp/.X11-unix/X{display}", f"/tmp/.X{display}-lock") if os.path.exists(path)]
+            check(not left, f"the X server left {left} behind")
+        print(f"e2e {args.name}: passed in {time.monotonic() - started:.1f} s")
         return 0
     except Exception as failure:  # every way of failing is reported the same way
-        print(f"e2e {args.screen}: FAILED: {failure}", file=sys.stderr)
+        print(f"e2e {args.name}: FAILED: {failure}", file=sys.stderr)
         if session:
-            session.keep_screen(f"lumble-e2e-{args.screen}.png")
+            session.keep_screen(f"lumble-e2e-{args.name.replace(' ', '-')}.png")
         return 1
     finally:
         if sound:
@@ -311,19 +321,30 @@ def run(args):
             session.close()
         shutil.rmtree(folder, ignore_errors=True)
         shutil.rmtree(sound_folder, ignore_errors=True)
+        shutil.rmtree(runtime_folder, ignore_errors=True)
 
 
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--lumble", required=True)
-    parser.add_argument("--bell-listener", required=True)
+    display = parser.add_mutually_exclusive_group(required=True)
+    display.add_argument("--bell-listener", help="plays under Xvfb, hearing X bells with this listener")
+    display.add_argument("--virtual-pointer", help="plays under a headless sway, pointing with this client")
     parser.add_argument("--screen", default="1280x1024")
     parser.add_argument("--sound-server", action="store_true", help="beeps are heard through a PulseAudio null sink")
     args = parser.parse_args()
-    if shutil.which("Xvfb") is None:
+    server = "sway" if args.virtual_pointer else "Xvfb"
+    args.name = f"{server} {args.screen}"
+    if shutil.which(server) is None:
         # make setup installs it, so CI never skips.
-        print("e2e: Xvfb is not installed (make setup installs it)", file=sys.stderr)
+        print(f"e2e: {server} is not installed (make setup installs it)", file=sys.stderr)
         sys.exit(1 if os.environ.get("CI") else SKIPPED)
+    if server == "sway" and os.getuid() == 0:
+        # sway will not run as root: the whole test runs again as nobody, at
+        # nobody's home (libcanberra finds no sound theme behind root's).
+        os.environ["HOME"] = pwd.getpwnam("nobody").pw_dir
+        os.execvp("setpriv", ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups",
+                              sys.executable, *sys.argv])
     sys.exit(in_private_bus(lambda: run(args), timeout=150))
 
 

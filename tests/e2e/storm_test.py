@@ -142,7 +142,7 @@ def check_game(lumble, library, places):
     them. Returns the page seen and the program's memory."""
     check(lumble.process.poll() is None, f"the program ended with status {lumble.process.returncode}")
     check(lumble.pages_showing() == 1, f"{lumble.pages_showing()} pages show at once")
-    check(lumble.x_window() == (0, 0, *SCREEN), f"the window covers {lumble.x_window()}")
+    check(lumble.window() == (0, 0, *SCREEN), f"the window covers {lumble.window()}")
     changed = changed_since(library)
     check(not changed, f"files of the library changed: {changed}")
     memory = resident_kib(lumble.process.pid)

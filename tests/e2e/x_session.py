@@ -119,28 +119,95 @@ class BellListener:
         return before.count(b"bell\n")
 
 
-class Session:
-    """Xvfb, the accessibility bus, and the bell listener when one is given."""
+class XDisplay:
+    """The X server as a person uses it, through xdotool."""
 
-    def __init__(self, screen, bell_listener=None):
+    def type(self, text):
+        """Types text; returns the time just before the first key."""
+        pressed = time.monotonic()
+        xdotool("type", "--delay", "20", text)
+        return pressed
+
+    def key(self, *keys):
+        """Presses keys named as xdotool names them ("Return", "ctrl+q"); returns
+        the time just before the first."""
+        pressed = time.monotonic()
+        xdotool("key", *keys)
+        return pressed
+
+    def click(self, x, y):
+        """Clicks at (x, y); returns the time just before the click."""
+        xdotool("mousemove", str(x), str(y))
+        clicked = time.monotonic()
+        xdotool("click", "1")
+        return clicked
+
+    def window(self, pid):
+        """The geometry of pid's one window as the X server has it, not as Qt tells it."""
+        ids = wait_for("the window on the X server", lambda: xdotool(
+            "search", "--all", "--onlyvisible", "--pid", str(pid), "--name", "^Lumble$").split())
+        check(len(ids) == 1, f"one visible window, found {len(ids)}")
+        shell = dict(line.split("=", 1) for line in xdotool("getwindowgeometry", "--shell", ids[0]).split())
+        return tuple(int(shell[key]) for key in ("X", "Y", "WIDTH", "HEIGHT"))
+
+    def screenshot(self, path):
+        """Whether the whole screen could be written to path."""
+        return subprocess.run(["import", "-window", "root", path], timeout=20).returncode == 0
+
+
+def start_accessibility_bus(spawn):
+    """The bus that screen readers, and the tests, read programs over."""
+    os.environ["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+    spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], stdout=subprocess.DEVNULL)
+
+
+class Servers:
+    """The servers of one session, all ended together."""
+
+    def __init__(self):
         self.processes = []
-        try:
-            os.environ["DISPLAY"] = self._start_xvfb(screen)
-            os.environ["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-            os.environ["QT_QPA_PLATFORM"] = "xcb"
-            self._spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], stdout=subprocess.DEVNULL)
-            if bell_listener:
-                self.bells = BellListener(
-                    self._spawn([bell_listener], stdin=subprocess.PIPE, stdout=subprocess.PIPE))
-        except BaseException:
-            self.close()
-            raise
 
     def _spawn(self, command, **kwargs):
         kwargs.setdefault("stdin", subprocess.DEVNULL)
         process = subprocess.Popen(command, stderr=subprocess.DEVNULL, **kwargs)
         self.processes.append(process)
         return process
+
+    def start_lumble(self, folder):
+        return Lumble(self._spawn([os.path.join(folder, "lumble")], cwd="/", stdout=subprocess.DEVNULL),
+                      self.display)
+
+    def keep_screen(self, name):
+        """Keeps the screen in a temporary file of that name, and says where, after a failure."""
+        shot = os.path.join(tempfile.gettempdir(), name)
+        if self.display.screenshot(shot):
+            print(f"the screen at that moment: {shot}", file=sys.stderr)
+
+    def close(self):
+        """Ends every server so that each removes its sockets and lock files."""
+        end(self.processes)
+        self.processes = []
+        # Services that the buses started on our behalf go too.
+        _end_others_in_session()
+
+
+class Session(Servers):
+    """Xvfb, the accessibility bus, and the bell listener when one is given."""
+
+    def __init__(self, screen, bell_listener=None):
+        super().__init__()
+        self.display = XDisplay()
+        self.bells = None
+        try:
+            os.environ["DISPLAY"] = self._start_xvfb(screen)
+            os.environ["QT_QPA_PLATFORM"] = "xcb"
+            start_accessibility_bus(self._spawn)
+            if bell_listener:
+                self.bells = BellListener(
+                    self._spawn([bell_listener], stdin=subprocess.PIPE, stdout=subprocess.PIPE))
+        except BaseException:
+            self.close()
+            raise
 
     def start_window_manager(self, folder):
         """Openbox, with its configuration written into folder; returns once it manages the screen."""
@@ -166,9 +233,6 @@ class Session:
             timeout=20).stdout.strip() == "xmessage")
         return other
 
-    def start_lumble(self, folder):
-        return Lumble(self._spawn([os.path.join(folder, "lumble")], cwd="/", stdout=subprocess.DEVNULL))
-
     def _start_xvfb(self, screen):
         # Xvfb picks a free display number itself and writes it here once it accepts
         # clients. Without -noreset it would reset whenever its last client left and
@@ -188,23 +252,6 @@ class Session:
         number = said.decode().strip()
         check(number.isdigit(), "Xvfb did not say which display it took")
         return f":{number}"
-
-    def screenshot(self, path):
-        """Whether the whole screen could be written to path."""
-        return subprocess.run(["import", "-window", "root", path], timeout=20).returncode == 0
-
-    def keep_screen(self, name):
-        """Keeps the screen in a temporary file of that name, and says where, after a failure."""
-        shot = os.path.join(tempfile.gettempdir(), name)
-        if self.screenshot(shot):
-            print(f"the screen at that moment: {shot}", file=sys.stderr)
-
-    def close(self):
-        """Ends every server so that each removes its sockets and lock files."""
-        end(self.processes)
-        self.processes = []
-        # Services that the buses started on our behalf go too.
-        _end_others_in_session()
 
 
 def _others_in_session():
@@ -236,10 +283,11 @@ def _end_others_in_session():
 
 
 class Lumble:
-    """The running program, seen through AT-SPI."""
+    """The running program, seen through AT-SPI and used through its display."""
 
-    def __init__(self, process):
+    def __init__(self, process, display):
         self.process = process
+        self.display = display
         import pyatspi
         self.pyatspi = pyatspi
         self.app = wait_for("lumble on the accessibility bus", self._find_app, timeout=20)
@@ -261,13 +309,9 @@ class Lumble:
         box = node.queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
         return (box.x, box.y, box.width, box.height)
 
-    def x_window(self):
-        """The main window's geometry as the X server has it, not as Qt tells it."""
-        ids = wait_for("the window on the X server", lambda: xdotool(
-            "search", "--all", "--onlyvisible", "--pid", str(self.process.pid), "--name", "^Lumble$").split())
-        check(len(ids) == 1, f"one visible window, found {len(ids)}")
-        shell = dict(line.split("=", 1) for line in xdotool("getwindowgeometry", "--shell", ids[0]).split())
-        return tuple(int(shell[key]) for key in ("X", "Y", "WIDTH", "HEIGHT"))
+    def window(self):
+        """The main window's geometry as the display server has it."""
+        return self.display.window(self.process.pid)
 
     def _pages(self):
         return self._first(self._first(self.frame, "filler"), "layered pane")
@@ -293,10 +337,13 @@ class Lumble:
     def click(self, node):
         """Clicks the middle of node; returns the time just before the click."""
         x, y, w, h = self.extents(node)
-        xdotool("mousemove", str(x + w // 2), str(y + h // 2))
-        clicked = time.monotonic()
-        xdotool("click", "1")
-        return clicked
+        return self.display.click(x + w // 2, y + h // 2)
+
+    def type(self, text):
+        return self.display.type(text)
+
+    def key(self, *keys):
+        return self.display.key(*keys)
 
     def choose_word_list(self, name):
         """Opens the drop-down with a click and clicks the row, as a teacher would."""
