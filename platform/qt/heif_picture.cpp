@@ -1,6 +1,11 @@
 #include "platform/qt/heif_picture.h"
 
+#include "platform/qt/colour_planes.h"
+
 #include <libheif/heif.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace lumble {
 
@@ -48,9 +53,24 @@ struct OptionsRelease {
 QImage::Format qtFormatOf(const heif_image_handle& handle)
 {
     if (!heif_image_handle_has_alpha_channel(&handle))
-        return QImage::Format_RGBX8888; // libheif fills the fourth byte with 255
-    return heif_image_handle_is_premultiplied_alpha(&handle) ? QImage::Format_RGBA8888_Premultiplied
-                                                             : QImage::Format_RGBA8888;
+        return QImage::Format_RGB32;
+    return heif_image_handle_is_premultiplied_alpha(&handle) ? QImage::Format_ARGB32_Premultiplied
+                                                             : QImage::Format_ARGB32;
+}
+
+// The decoded image's red, green, blue and, when it has one, alpha planes.
+std::vector<ColourPlane> planesOf(const heif_image& image)
+{
+    std::vector<ColourPlane> planes;
+    for (const heif_channel channel : {heif_channel_R, heif_channel_G, heif_channel_B, heif_channel_Alpha}) {
+        int bytesPerLine = 0;
+        const uint8_t* samples = heif_image_get_plane_readonly(&image, channel, &bytesPerLine);
+        if (samples)
+            planes.push_back({samples, bytesPerLine, heif_image_get_bits_per_pixel_range(&image, channel)});
+        else if (channel != heif_channel_Alpha)
+            return {};
+    }
+    return planes;
 }
 
 } // namespace
@@ -105,22 +125,22 @@ QImage HeifPicture::render(Size target) const
 {
     const std::unique_ptr<heif_decoding_options, OptionsRelease> options(heif_decoding_options_alloc());
     options->ignore_transformations = false; // the stored rotation and mirroring stand the photo upright
-    options->convert_hdr_to_8bit = true;
     heif_image* decoded = nullptr;
-    if (heif_decode_image(primary_.get(), &decoded, heif_colorspace_RGB, heif_chroma_interleaved_RGBA,
-                          options.get())
+    // Plane by plane, as libheif converts colours anyway: asking for interleaved
+    // pixels would cost one more full-size copy.
+    if (heif_decode_image(primary_.get(), &decoded, heif_colorspace_RGB, heif_chroma_444, options.get())
             .code != heif_error_Ok)
         return {};
     const std::unique_ptr<heif_image, ImageRelease> image(decoded);
-    int stride = 0;
-    const uint8_t* pixels = heif_image_get_plane_readonly(image.get(), heif_channel_interleaved, &stride);
-    const int width = heif_image_get_width(image.get(), heif_channel_interleaved);
-    const int height = heif_image_get_height(image.get(), heif_channel_interleaved);
-    if (!pixels || width < 1 || height < 1)
+    const auto planes = planesOf(*image);
+    const Size full{heif_image_get_width(image.get(), heif_channel_R),
+                    heif_image_get_height(image.get(), heif_channel_R)};
+    if (planes.empty() || full.width < 1 || full.height < 1 || target.width < 1 || target.height < 1)
         return {};
-    // Scaled straight from libheif's pixels, without a full-size copy.
-    const QImage full(pixels, width, height, stride, qtFormatOf(*primary_));
-    return full.scaled(target.width, target.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+    // Shrunk by whole blocks to between one and two times the target, then smoothly to it.
+    const int factor = std::max(1, std::min(full.width / target.width, full.height / target.height));
+    return shrunkByBlocks(planes, full, factor, qtFormatOf(*primary_))
+        .scaled(target.width, target.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
         .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
