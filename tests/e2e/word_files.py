@@ -4,14 +4,22 @@ import struct
 import zlib
 
 
-def png(width, height, rgb):
-    """A PNG file of one colour."""
+def _png(width, height, row):
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
 
-    row = b"\x00" + bytes(rgb) * width
     return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)) +
-            chunk(b"IDAT", zlib.compress(row * height)) + chunk(b"IEND", b""))
+            chunk(b"IDAT", zlib.compress((b"\x00" + row) * height)) + chunk(b"IEND", b""))
+
+
+def png(width, height, rgb):
+    """A PNG file of one colour."""
+    return _png(width, height, bytes(rgb) * width)
+
+
+def striped_png(width, height):
+    """A PNG file of one-pixel upright stripes, black and white in turn."""
+    return _png(width, height, (b"\x00" * 3 + b"\xff" * 3) * (width // 2) + b"\x00" * 3 * (width % 2))
 
 
 def contents(folder):

@@ -120,7 +120,11 @@ class BellListener:
 
 
 class XDisplay:
-    """The X server as a person uses it, through xdotool."""
+    """The X server as a person uses it, through xdotool. Points are in Qt's
+    pixels, which are `ratio` of the server's pixels wide under QT_SCALE_FACTOR."""
+
+    def __init__(self):
+        self.ratio = 1
 
     def type(self, text):
         """Types text; returns the time just before the first key."""
@@ -137,7 +141,7 @@ class XDisplay:
 
     def click(self, x, y):
         """Clicks at (x, y); returns the time just before the click."""
-        xdotool("mousemove", str(x), str(y))
+        xdotool("mousemove", str(x * self.ratio), str(y * self.ratio))
         clicked = time.monotonic()
         xdotool("click", "1")
         return clicked
