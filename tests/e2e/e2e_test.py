@@ -23,9 +23,7 @@ sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 from sound_server import SoundServer  # noqa: E402
 from word_files import changed_since, contents, png  # noqa: E402
 from wayland_session import SwaySession  # noqa: E402
-from x_session import Failure, Session, check, in_private_bus, wait_for, without_sound  # noqa: E402
-
-SKIPPED = 77  # the test's SKIP_RETURN_CODE in CTest
+from x_session import Failure, Session, check, in_private_bus, skip_without, wait_for, without_sound  # noqa: E402
 
 # Each word has its own length, so the mask alone tells which picture is up.
 PICTURES = {"cat": (1400, 700), "frog": (700, 1120), "horse": (400, 300)}
@@ -335,10 +333,7 @@ def main():
     args = parser.parse_args()
     server = "sway" if args.virtual_pointer else "Xvfb"
     args.name = f"{server} {args.screen}"
-    if shutil.which(server) is None:
-        # make setup installs it, so CI never skips.
-        print(f"e2e: {server} is not installed (make setup installs it)", file=sys.stderr)
-        sys.exit(1 if os.environ.get("CI") else SKIPPED)
+    skip_without(server, "e2e")
     if server == "sway" and os.getuid() == 0:
         # sway will not run as root: the whole test runs again as nobody, at
         # nobody's home (libcanberra finds no sound theme behind root's).

@@ -14,9 +14,9 @@ import sys
 import tempfile
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
-from e2e_test import SKIPPED, expected_picture, expected_start_page  # noqa: E402
+from e2e_test import expected_picture, expected_start_page  # noqa: E402
 from word_files import striped_png  # noqa: E402
-from x_session import Session, check, in_private_bus, wait_for, without_sound  # noqa: E402
+from x_session import Session, check, in_private_bus, skip_without, wait_for, without_sound  # noqa: E402
 
 LOGICAL_SCREEN = (1280, 1024)
 STRIPES = (1400, 1120)  # the well is 700 x 560 layout pixels, 1400 x 1120 device pixels at 2
@@ -75,9 +75,7 @@ def main():
     parser.add_argument("--lumble", required=True)
     parser.add_argument("--ratio", type=int, default=2)
     args = parser.parse_args()
-    if shutil.which("Xvfb") is None:
-        print("hidpi: Xvfb is not installed (make setup installs it)", file=sys.stderr)
-        sys.exit(1 if os.environ.get("CI") else SKIPPED)
+    skip_without("Xvfb", "hidpi")
     sys.exit(in_private_bus(lambda: run(args), timeout=120))
 
 

@@ -23,9 +23,8 @@ import unicodedata
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 from word_files import changed_since, contents, png  # noqa: E402
-from x_session import Session, check, in_private_bus, wait_for, without_sound, xdotool  # noqa: E402
+from x_session import Session, check, in_private_bus, skip_without, wait_for, without_sound, xdotool  # noqa: E402
 
-SKIPPED = 77  # the test's SKIP_RETURN_CODE in CTest
 SCREEN = (1000, 800)
 ACTIONS = 700
 CHECK_EVERY = 25
@@ -225,9 +224,7 @@ def main():
     parser.add_argument("--seed", type=int, help="replays a storm; a new one when not given")
     parser.add_argument("--actions", type=int, default=ACTIONS)
     args = parser.parse_args()
-    if shutil.which("Xvfb") is None:
-        print("storm: Xvfb is not installed (make setup installs it)", file=sys.stderr)
-        sys.exit(1 if os.environ.get("CI") else SKIPPED)
+    skip_without("Xvfb", "storm")
     # Chosen once, outside the private bus, so that both runs of this script agree.
     seed = args.seed if args.seed is not None else random.SystemRandom().randrange(1 << 32)
     if args.seed is None:

@@ -7,6 +7,7 @@ program seen the way a screen reader sees it.
 """
 import os
 import select
+import shutil
 import signal
 import subprocess
 import sys
@@ -21,6 +22,7 @@ _OPENBOX_CONFIG = """<?xml version="1.0"?>
 </openbox_config>
 """
 GRACE = 5  # seconds a server has to end after SIGTERM
+SKIPPED = 77  # the tests' SKIP_RETURN_CODE in CTest
 
 
 class Failure(Exception):
@@ -30,6 +32,14 @@ class Failure(Exception):
 def check(condition, message):
     if not condition:
         raise Failure(message)
+
+
+def skip_without(program, test):
+    """Ends the test as skipped where program is not installed; make setup
+    installs it, so CI never skips."""
+    if shutil.which(program) is None:
+        print(f"{test}: {program} is not installed (make setup installs it)", file=sys.stderr)
+        sys.exit(1 if os.environ.get("CI") else SKIPPED)
 
 
 def wait_for(what, probe, timeout=10.0):
