@@ -16,8 +16,6 @@
 #include "text/fields.h"
 #include "text/unicode_text.h"
 
-#include <iostream>
-
 namespace {
 
 using namespace lumble;
@@ -72,13 +70,6 @@ void checkInvariants(const GameState& state, const testing::FakeWindow& window)
 }
 
 } // namespace
-
-// The game's notes to the adult on stderr would bury libFuzzer's own output.
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    std::cerr.rdbuf(nullptr);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

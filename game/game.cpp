@@ -10,8 +10,6 @@
 #include "platform/control_design.h"
 #include "text/unicode_text.h"
 
-#include <iostream>
-
 namespace lumble {
 
 namespace {
@@ -66,16 +64,19 @@ void Game::Open()
 void Game::describeLibrary(std::size_t wordListCount)
 {
     const std::string folder = toNfc(wordsFolder().string());
-    std::string info;
-    if (wordListCount > 0) {
-        info = "Word library: " + folder + " (" + std::to_string(wordListCount) +
-               (wordListCount == 1 ? " word list)" : " word lists)");
-    } else {
+    if (wordListCount == 0) {
         // Only an empty result is worth a second look at the folder.
-        info = describeListingProblem(lister_.list(wordsFolder()).problem) + folder;
-        std::cerr << "lumble: " << info << '\n';
+        reportProblem(describeListingProblem(lister_.list(wordsFolder()).problem) + folder);
+        return;
     }
-    window_.setText(Control::stinfo, info);
+    window_.setText(Control::stinfo, "Word library: " + folder + " (" + std::to_string(wordListCount) +
+                                         (wordListCount == 1 ? " word list)" : " word lists)"));
+}
+
+void Game::reportProblem(const std::string& reported, const std::string& shown)
+{
+    system_.report(reported);
+    window_.setText(Control::stinfo, shown);
 }
 
 void Game::btnStart_Action()
@@ -98,17 +99,15 @@ void Game::btnStart_Action()
     }
     system_.beep();
     if (chosen && noter.unreadable().empty()) {
-        const std::string info = "The word list " + *chosen + " has no pictures to play.";
-        std::cerr << "lumble: " << info << '\n';
-        window_.setText(Control::stinfo, info);
+        reportProblem("The word list " + *chosen + " has no pictures to play.");
     }
 }
 
 void Game::reportUnreadableFolder(const std::filesystem::path& folder)
 {
-    std::cerr << "lumble: cannot read the folder " << folder.string() << '\n';
     const auto shown = folder.lexically_relative(system_.applicationFolder());
-    window_.setText(Control::stinfo, "Cannot read the folder " + toNfc(shown.string()));
+    reportProblem("cannot read the folder " + folder.string(),
+                  "Cannot read the folder " + toNfc(shown.string()));
 }
 
 void Game::WordButton_Action()
@@ -138,7 +137,7 @@ void Game::chkboxHandwritingLetters_Action()
     const auto file = system_.applicationFolder() / "CharacterSubstitution.txt";
     const auto lines = reader_.readLines(file);
     if (!lines) {
-        std::cerr << "lumble: cannot read " << file.string() << '\n';
+        system_.report("cannot read " + file.string());
         return;
     }
     for (const auto& line : *lines) {
@@ -186,7 +185,7 @@ bool Game::WordSelect()
         WordSelectSpell(phraseOfName(state_.WordFile->name));
         state_.WordList.pop_front();
         if (state_.PhraseToSpell.empty()) {
-            std::cerr << "lumble: skipping " << state_.WordFile->path.string() << ": no word to spell\n";
+            system_.report("skipping " + state_.WordFile->path.string() + ": no word to spell");
             continue;
         }
         window_.setText(
@@ -229,9 +228,8 @@ void Game::moveTo(Control control, Point at)
 void Game::reportUnshownPicture()
 {
     // The child plays on with a grey square; the adult finds the name on the start page.
-    const std::string& name = state_.WordFile->name;
-    std::cerr << "lumble: not a picture, shown as a grey square: " << state_.WordFile->path.string() << '\n';
-    window_.setText(Control::stinfo, "Not a picture, shown as a grey square: " + name);
+    reportProblem("not a picture, shown as a grey square: " + state_.WordFile->path.string(),
+                  "Not a picture, shown as a grey square: " + state_.WordFile->name);
 }
 
 void Game::PositionStartScreen()

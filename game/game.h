@@ -50,6 +50,10 @@ private:
     void reportUnshownPicture();
     void reportUnreadableFolder(const std::filesystem::path& folder);
     void describeLibrary(std::size_t wordListCount);
+    // Tells the adult of a problem once: `reported` through the platform, with
+    // full paths, and `shown` on the start page's information line.
+    void reportProblem(const std::string& reported, const std::string& shown);
+    void reportProblem(const std::string& problem) { reportProblem(problem, problem); }
 
     Window& window_;
     SystemServices& system_;

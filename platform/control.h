@@ -26,9 +26,21 @@ enum class Control {
 };
 
 inline constexpr auto controlNames = std::to_array<std::string_view>({
-    "pnlWordFlash",    "ddlWordLists", "btnStart",     "WordButton",         "WordTextbox",
-    "txtInstructions", "btnQuit",      "WordDisplay",  "txtWellDone",        "btnMore",
-    "txtFeedback",     "txtScore",     "txtYouScored", "txtFeedbackMessage", "chkboxHandwritingLetters",
+    "pnlWordFlash",
+    "ddlWordLists",
+    "btnStart",
+    "WordButton",
+    "WordTextbox",
+    "txtInstructions",
+    "btnQuit",
+    "WordDisplay",
+    "txtWellDone",
+    "btnMore",
+    "txtFeedback",
+    "txtScore",
+    "txtYouScored",
+    "txtFeedbackMessage",
+    "chkboxHandwritingLetters",
     "stinfo",
 });
 inline constexpr std::size_t controlCount = controlNames.size();

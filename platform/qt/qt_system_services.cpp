@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <iostream>
+
 namespace lumble {
 
 namespace {
@@ -56,6 +58,11 @@ Size QtSystemServices::mainScreenSize() const
 std::filesystem::path QtSystemServices::applicationFolder() const
 {
     return applicationFolder_;
+}
+
+void QtSystemServices::report(const std::string& problem)
+{
+    std::cerr << "lumble: " << problem << '\n';
 }
 
 } // namespace lumble

@@ -17,6 +17,8 @@ public:
     void quit(int exitStatus) override;
     Size mainScreenSize() const override;
     std::filesystem::path applicationFolder() const override;
+    // On stderr, after the program's name.
+    void report(const std::string& problem) override;
 
 private:
     std::filesystem::path applicationFolder_;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace lumble {
 namespace {
@@ -235,6 +236,63 @@ TEST_F(GameTest, PhraseWithoutAnyWordIsSkipped)
     finishWord(0);
     game.KeyDown("\r", false);
     EXPECT_EQ(window.text(Control::txtScore), "3 out of 3");
+}
+
+// Each problem reaches the platform once, with the full path where there is
+// one, and the start page shows it as well where the adult should look.
+TEST(GameProblems, AreReportedOnceAndShownOnTheStartPage)
+{
+    using Expected = std::function<std::string(const std::filesystem::path& words)>;
+    const struct {
+        const char* situation;
+        std::vector<std::pair<std::string, std::string>> items; // below words/One/g: name, bytes
+        Expected reported;
+        Expected shown; // null: the start page says something else
+    } cases[] = {
+        {"no library",
+         {},
+         [](const auto& words) {
+             return "No word library: there is no folder named words at " + words.string();
+         },
+         [](const auto& words) {
+             return "No word library: there is no folder named words at " + words.string();
+         }},
+        {"not a picture",
+         {{"notes.txt", "text"}},
+         [](const auto& words) {
+             return "not a picture, shown as a grey square: " + (words / "One/g/notes.txt").string();
+         },
+         [](const auto&) { return std::string("Not a picture, shown as a grey square: notes.txt"); }},
+        {"no word to spell",
+         {{"cat.png", ""}, {"   .png", ""}},
+         [](const auto& words) {
+             return "skipping " + (words / "One/g/   .png").string() + ": no word to spell";
+         },
+         nullptr},
+    };
+    for (const auto& problem : cases) {
+        SCOPED_TRACE(problem.situation);
+        TempLibrary library;
+        std::filesystem::remove_all(library.words());
+        for (const auto& [name, bytes] : problem.items)
+            library.addFile("words/One/g/" + name, bytes);
+        FakeWindow window;
+        FakeSystem system{library.root()};
+        DiskFolderLister lister;
+        FileTextReader reader;
+        InMemoryPictureSource pictures;
+        pictures.sizes = {{"cat.png", {400, 300}}};
+        ScriptedRandom random;
+        Game game{window, system, lister, reader, pictures, random};
+        game.Open();
+        game.btnStart_Action();
+        while (window.currentPage == Page::word)
+            game.WordButton_Action();
+        EXPECT_EQ(system.reports, std::vector<std::string>{problem.reported(library.words())});
+        if (problem.shown) {
+            EXPECT_EQ(window.text(Control::stinfo), problem.shown(library.words()));
+        }
+    }
 }
 
 TEST_F(GameTest, SubstitutionTableMapsTypedKeysWhenSwitchedOn)

@@ -77,19 +77,14 @@ std::string fingerprint(const fs::path& root)
     return out.str();
 }
 
-// Collects what the game writes to std::cerr while it lives.
-class CapturedErrors {
-public:
-    CapturedErrors() : saved_(std::cerr.rdbuf(text_.rdbuf())) {}
-    ~CapturedErrors() { std::cerr.rdbuf(saved_); }
-    CapturedErrors(const CapturedErrors&) = delete;
-    CapturedErrors& operator=(const CapturedErrors&) = delete;
-    std::string text() const { return text_.str(); }
-
-private:
-    std::ostringstream text_;
-    std::streambuf* saved_;
-};
+// Everything the game has reported to the adult, one problem a line.
+std::string reportsOf(const FakeSystem& system)
+{
+    std::string lines;
+    for (const auto& problem : system.reports)
+        lines += problem + '\n';
+    return lines;
+}
 
 struct Item {
     fs::path path; // below words/: list/group/item
@@ -264,7 +259,6 @@ TEST_F(HostileLibrary, EveryListPlaysToItsResultsPageAndNoFileChanges)
 {
     alarm(300); // a hang ends the test instead of the CI run
     const std::string before = fingerprint(library.root());
-    CapturedErrors errors;
     openWindow();
     auto* rows = find<QComboBox>(Control::ddlWordLists);
     std::set<std::string> shownRows;
@@ -289,7 +283,7 @@ TEST_F(HostileLibrary, EveryListPlaysToItsResultsPageAndNoFileChanges)
     for (const auto* label : window->findChildren<QLabel*>())
         EXPECT_EQ(label->textFormat(), Qt::PlainText) << "names must never be read as markup";
     for (const auto& item : items) {
-        const bool reported = errors.text().find(in(item.path.string()).string()) != std::string::npos;
+        const bool reported = reportsOf(system).find(in(item.path.string()).string()) != std::string::npos;
         const bool bad = item.outcome == Outcome::placeholder || item.outcome == Outcome::noWord;
         EXPECT_EQ(reported, bad) << item.path;
     }
@@ -349,11 +343,10 @@ TEST_F(StrangeLibrary, WordsThatIsAFileLeavesAnEmptyStartPageWithAnExplanation)
 {
     fs::remove_all(library.words());
     library.addFile("words", "a file where the library should be");
-    CapturedErrors errors;
     openWindow();
     EXPECT_EQ(find<QComboBox>(Control::ddlWordLists)->count(), 0);
     EXPECT_NE(find<QLabel>(Control::stinfo)->text().indexOf("words is a file"), -1);
-    EXPECT_NE(errors.text().find("words is a file"), std::string::npos);
+    EXPECT_NE(reportsOf(system).find("words is a file"), std::string::npos);
     click(Control::btnStart);
     EXPECT_EQ(shownPage(), Page::start);
     EXPECT_EQ(system.beeps, 1);
@@ -386,7 +379,6 @@ TEST_F(StrangeLibrary, UnreadableFoldersAndFilesAreReportedAndTheRestPlays)
         if (canList(in("Locked")))
             GTEST_SKIP() << "this process reads folders whatever their permissions (root that cannot become "
                             "nobody, or a capability to override them), so nothing here is unreadable";
-        CapturedErrors errors;
         openWindow();
         auto* rows = find<QComboBox>(Control::ddlWordLists);
         ASSERT_EQ(rows->count(), 3);
@@ -408,7 +400,7 @@ TEST_F(StrangeLibrary, UnreadableFoldersAndFilesAreReportedAndTheRestPlays)
             EXPECT_NE(
                 find<QLabel>(Control::stinfo)->text().indexOf(QString::fromStdString(unreadable.reported)),
                 -1);
-            EXPECT_NE(errors.text().find(unreadable.reported), std::string::npos);
+            EXPECT_NE(reportsOf(system).find(unreadable.reported), std::string::npos);
         }
     }
     EXPECT_EQ(fingerprint(library.root()), before);
@@ -422,11 +414,10 @@ TEST_F(StrangeLibrary, UnreadableWordsFolderIsExplained)
     Unprivileged unprivileged;
     if (canList(library.words()))
         GTEST_SKIP() << "this process reads folders whatever their permissions, so words is not unreadable";
-    CapturedErrors errors;
     openWindow();
     EXPECT_EQ(find<QComboBox>(Control::ddlWordLists)->count(), 0);
     EXPECT_NE(find<QLabel>(Control::stinfo)->text().indexOf("cannot be read"), -1);
-    EXPECT_NE(errors.text().find("cannot be read"), std::string::npos);
+    EXPECT_NE(reportsOf(system).find("cannot be read"), std::string::npos);
 }
 
 // How CharacterSubstitution.txt can come: the two lines x*c and y*a somewhere in it.
@@ -480,12 +471,12 @@ TEST_F(StrangeLibrary, SubstitutionFileThatCannotBeReadLeavesKeysAsTyped)
         fs::remove_all(file);
         make(file);
         system.beeps = 0;
-        CapturedErrors errors;
+        system.reports.clear();
         alarm(60); // a FIFO must not block the game
         EXPECT_EQ(typeXyt(), "***");
         alarm(0);
         EXPECT_EQ(system.beeps, 3);
-        EXPECT_NE(errors.text().find("cannot read " + file.string()), std::string::npos);
+        EXPECT_NE(reportsOf(system).find("cannot read " + file.string()), std::string::npos);
         window.reset();
     }
 }

@@ -156,7 +156,8 @@ TEST_F(MainWindow, PicturesAreFittedAndNeverEnlarged)
     openWindow();
     click(Control::btnStart);
     const Rect panel = window->controls().geometry(Control::pnlWordFlash);
-    EXPECT_EQ(window->controls().geometry(Control::WordDisplay), (Rect{panel.left + 150, panel.top + 185, 700, 350}));
+    EXPECT_EQ(window->controls().geometry(Control::WordDisplay),
+              (Rect{panel.left + 150, panel.top + 185, 700, 350}));
 }
 
 TEST_F(MainWindow, AccentedNamesPlayInComposedAndDecomposedForm)

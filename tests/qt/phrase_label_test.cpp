@@ -94,7 +94,7 @@ TEST_P(PhraseFitting, ShowsEveryLineWholeAndTheAsterisksAlways)
     ASSERT_NE(label, nullptr);
     const Rect placed = window->controls().geometry(Control::WordTextbox);
     window->controls().setGeometry(Control::WordTextbox,
-                        {placed.left, placed.top, phrase.label.width(), phrase.label.height()});
+                                   {placed.left, placed.top, phrase.label.width(), phrase.label.height()});
     window->controls().setText(Control::WordTextbox, phrase.phrase.toStdString());
 
     const PhraseFit shown = label->shown();

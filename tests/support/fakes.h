@@ -39,11 +39,13 @@ public:
     }
     int beeps = 0;
     std::vector<int> quits;
+    std::vector<std::string> reports;
 
     void beep() override { ++beeps; }
     void quit(int exitStatus) override { quits.push_back(exitStatus); }
     Size mainScreenSize() const override { return screen_; }
     std::filesystem::path applicationFolder() const override { return folder_; }
+    void report(const std::string& problem) override { reports.push_back(problem); }
 
 private:
     std::filesystem::path folder_;
