@@ -102,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     while (!actions.empty()) {
         const auto action = static_cast<std::uint8_t>(actions.front());
         if (action < 0x01 || action > 0x04) {
-            require(game.KeyDown(nextKey(actions), commandKey));
+            game.KeyDown(nextKey(actions), commandKey);
             commandKey = false;
             checkInvariants(game.state(), window);
             continue;

@@ -152,12 +152,27 @@ TEST_F(MainWindow, WholeGameThroughTheWidgets)
 
 TEST_F(MainWindow, PicturesAreFittedAndNeverEnlarged)
 {
-    addPicture("words/One/g/wide.png", 1400, 700);
-    openWindow();
-    click(Control::btnStart);
-    const Rect panel = window->controls().geometry(Control::pnlWordFlash);
-    EXPECT_EQ(window->controls().geometry(Control::WordDisplay),
-              (Rect{panel.left + 150, panel.top + 185, 700, 350}));
+    const struct {
+        const char* name;
+        QSize picture;
+        Rect shown; // within the panel
+    } cases[] = {
+        {"wide.png", {1400, 700}, {150, 185, 700, 350}},
+        {"small.png", {400, 300}, {300, 210, 400, 300}},
+    };
+    for (const auto& example : cases) {
+        SCOPED_TRACE(example.name);
+        std::filesystem::remove_all(library.words());
+        addPicture(std::filesystem::path("words/One/g") / example.name, example.picture.width(),
+                   example.picture.height());
+        openWindow();
+        click(Control::btnStart);
+        const Rect panel = window->controls().geometry(Control::pnlWordFlash);
+        const Rect& shown = example.shown;
+        EXPECT_EQ(window->controls().geometry(Control::WordDisplay),
+                  (Rect{panel.left + shown.left, panel.top + shown.top, shown.width, shown.height}));
+        EXPECT_EQ(find<QLabel>(Control::WordDisplay)->pixmap().size(), QSize(shown.width, shown.height));
+    }
 }
 
 TEST_F(MainWindow, AccentedNamesPlayInComposedAndDecomposedForm)

@@ -33,23 +33,23 @@ public:
 
 class FakeSystem : public SystemServices {
 public:
-    explicit FakeSystem(std::filesystem::path folder, Size screen = {1000, 800})
-        : folder_(std::move(folder)), screen_(screen)
+    explicit FakeSystem(std::filesystem::path folder, Size mainScreen = {1000, 800})
+        : screen(mainScreen), folder_(std::move(folder))
     {
     }
+    Size screen;
     int beeps = 0;
     std::vector<int> quits;
     std::vector<std::string> reports;
 
     void beep() override { ++beeps; }
     void quit(int exitStatus) override { quits.push_back(exitStatus); }
-    Size mainScreenSize() const override { return screen_; }
+    Size mainScreenSize() const override { return screen; }
     std::filesystem::path applicationFolder() const override { return folder_; }
     void report(const std::string& problem) override { reports.push_back(problem); }
 
 private:
     std::filesystem::path folder_;
-    Size screen_;
 };
 
 // The main window's controls as plain values, with the design geometry.
@@ -66,9 +66,9 @@ public:
 
     Rect geometry(Control control) const override { return at(rects_, control); }
     void setGeometry(Control control, Rect rect) override { at(rects_, control) = rect; }
-    bool isVisible(Control control) const override { return at(visible_, control); }
+    bool isVisible(Control control) const { return at(visible_, control); }
     void setVisible(Control control, bool visible) override { at(visible_, control) = visible; }
-    std::string text(Control control) const override { return at(texts_, control); }
+    std::string text(Control control) const { return at(texts_, control); }
     void setText(Control control, const std::string& text) override { at(texts_, control) = text; }
     void setTextColour(Control control, Colour colour) override { at(colours, control) = colour; }
     Page page() const override { return currentPage; }
