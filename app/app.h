@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QApplication>
-#include <QMenuBar>
-#include <QPointer>
 
 #include <functional>
 #include <string>
@@ -15,9 +13,6 @@ class App : public QApplication {
 public:
     App(int& argc, char** argv);
 
-    void setMenuBar(QMenuBar* menuBar) { menuBar_ = menuBar; }
-    QMenuBar* menuBar() const { return menuBar_; }
-
     void setFailureHandler(std::function<void(const std::string&)> handler)
     {
         onFailure_ = std::move(handler);
@@ -28,6 +23,5 @@ public:
 private:
     void reportFailure(const std::string& problem);
 
-    QPointer<QMenuBar> menuBar_;
     std::function<void(const std::string&)> onFailure_;
 };

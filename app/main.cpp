@@ -1,5 +1,4 @@
 #include "app/app.h"
-#include "app/menu_bar.h"
 #include "app/qorvi_wendaro.h"
 #include "platform/disk_folder_lister.h"
 #include "platform/file_text_reader.h"
@@ -10,7 +9,6 @@
 int main(int argc, char** argv)
 {
     App app(argc, argv);
-    app.setMenuBar(qorviWendaroMenuBar::request());
 
     lumble::QtSystemServices system;
     lumble::DiskFolderLister lister;

@@ -50,24 +50,9 @@ void WindowControls::setGeometry(Control control, Rect rect)
     widget(control)->setGeometry(rect.left - offset.x(), rect.top - offset.y(), rect.width, rect.height);
 }
 
-bool WindowControls::isVisible(Control control) const
-{
-    return !widget(control)->isHidden();
-}
-
 void WindowControls::setVisible(Control control, bool visible)
 {
     widget(control)->setVisible(visible);
-}
-
-std::string WindowControls::text(Control control) const
-{
-    QWidget* shown = widget(control);
-    if (auto* label = qobject_cast<QLabel*>(shown))
-        return lumble::fromQString(label->text());
-    if (auto* button = qobject_cast<QAbstractButton*>(shown))
-        return lumble::fromQString(button->text());
-    return {};
 }
 
 void WindowControls::setText(Control control, const std::string& text)

@@ -20,9 +20,7 @@ public:
 
     lumble::Rect geometry(lumble::Control control) const override;
     void setGeometry(lumble::Control control, lumble::Rect rect) override;
-    bool isVisible(lumble::Control control) const override;
     void setVisible(lumble::Control control, bool visible) override;
-    std::string text(lumble::Control control) const override;
     void setText(lumble::Control control, const std::string& text) override;
     void setTextColour(lumble::Control control, lumble::Colour colour) override;
     lumble::Page page() const override;

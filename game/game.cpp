@@ -53,20 +53,20 @@ std::filesystem::path Game::wordsFolder() const
 void Game::Open()
 {
     state_.CharacterSubstitution.emplace();
-    const auto names = FolderItemList(lister_, wordsFolder());
+    const auto listing = lister_.list(wordsFolder());
+    const auto names = FolderItemList(listing);
     for (const auto& name : names)
         window_.addWordListRow(name);
     window_.selectWordListRow(0);
-    describeLibrary(names.size());
+    describeLibrary(names.size(), listing.problem);
     PositionStartScreen();
 }
 
-void Game::describeLibrary(std::size_t wordListCount)
+void Game::describeLibrary(std::size_t wordListCount, ListingProblem problem)
 {
     const std::string folder = toNfc(wordsFolder().string());
     if (wordListCount == 0) {
-        // Only an empty result is worth a second look at the folder.
-        reportProblem(describeListingProblem(lister_.list(wordsFolder()).problem) + folder);
+        reportProblem(describeListingProblem(problem) + folder);
         return;
     }
     window_.setText(Control::stinfo, "Word library: " + folder + " (" + std::to_string(wordListCount) +

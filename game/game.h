@@ -49,7 +49,7 @@ private:
     void moveTo(Control control, Point at);
     void reportUnshownPicture();
     void reportUnreadableFolder(const std::filesystem::path& folder);
-    void describeLibrary(std::size_t wordListCount);
+    void describeLibrary(std::size_t wordListCount, ListingProblem problem);
     // Tells the adult of a problem once: `reported` through the platform, with
     // full paths, and `shown` on the start page's information line.
     void reportProblem(const std::string& reported, const std::string& shown);

@@ -7,12 +7,12 @@ bool passesVisibilityRule(const FolderEntry& entry)
     return entry.visible && !entry.name.starts_with('.');
 }
 
-std::vector<std::string> FolderItemList(const FolderLister& lister, const std::filesystem::path& folder)
+std::vector<std::string> FolderItemList(const FolderListing& listing)
 {
     std::vector<std::string> names;
-    for (auto& entry : lister.list(folder).entries) {
+    for (const auto& entry : listing.entries) {
         if (passesVisibilityRule(entry))
-            names.push_back(std::move(entry.name));
+            names.push_back(entry.name);
     }
     return names;
 }

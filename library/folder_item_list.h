@@ -12,8 +12,8 @@ namespace lumble {
 // its name does not begin with ".".
 bool passesVisibilityRule(const FolderEntry& entry);
 
-// The names of a folder's entries that pass the visibility rule, in listing order.
-std::vector<std::string> FolderItemList(const FolderLister& lister, const std::filesystem::path& folder);
+// The names of a listing's entries that pass the visibility rule, in listing order.
+std::vector<std::string> FolderItemList(const FolderListing& listing);
 
 // The first entry of `folder` whose name is exactly `name`.
 std::optional<FolderEntry> childNamed(const FolderLister& lister, const std::filesystem::path& folder,

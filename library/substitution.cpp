@@ -13,11 +13,6 @@ SubstitutionLine splitSubstitutionLine(std::string_view line)
     return {std::string(line.substr(0, first)), std::string(rest.substr(0, rest.find('*')))};
 }
 
-void SubstitutionTable::clear()
-{
-    valuesByFoldedKey_.clear();
-}
-
 void SubstitutionTable::set(const std::string& key, const std::string& value)
 {
     valuesByFoldedKey_.insert_or_assign(caseFoldKey(key), value);

@@ -22,7 +22,6 @@ SubstitutionLine splitSubstitutionLine(std::string_view line);
 // differ only in letter case are one key.
 class SubstitutionTable {
 public:
-    void clear();
     void set(const std::string& key, const std::string& value);
     std::optional<std::string> lookup(std::string_view key) const;
     std::size_t size() const;

@@ -1,10 +1,9 @@
 #include "platform/file_text_reader.h"
 
+#include "platform/regular_file.h"
 #include "text/unicode_text.h"
 
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace lumble {
@@ -13,16 +12,9 @@ namespace {
 
 std::optional<std::string> readRegularFile(const std::filesystem::path& file, std::size_t limit)
 {
-    // Whatever the path turns out to be, opening it must neither wait (a FIFO
-    // without a writer) nor make a terminal ours.
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = openRegularFile(file);
     if (fd < 0)
         return std::nullopt;
-    struct stat facts {};
-    if (::fstat(fd, &facts) != 0 || !S_ISREG(facts.st_mode)) {
-        ::close(fd);
-        return std::nullopt;
-    }
     std::string contents;
     char buffer[65536];
     while (contents.size() < limit) {

@@ -18,10 +18,8 @@ public:
 
     virtual Rect geometry(Control control) const = 0;
     virtual void setGeometry(Control control, Rect rect) = 0;
-    virtual bool isVisible(Control control) const = 0;
     virtual void setVisible(Control control, bool visible) = 0;
     // Labels, button captions and the check box caption; always shown as plain text.
-    virtual std::string text(Control control) const = 0;
     virtual void setText(Control control, const std::string& text) = 0;
     virtual void setTextColour(Control control, Colour colour) = 0;
 

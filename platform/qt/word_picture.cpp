@@ -1,9 +1,9 @@
 #include "platform/qt/word_picture.h"
 
+#include "platform/regular_file.h"
+
 #include <QPainter>
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,18 +12,12 @@ namespace lumble {
 
 namespace {
 
-// Opens only regular files, and without blocking: a FIFO or a device among the
-// pictures must not freeze the game.
-std::unique_ptr<QFile> openRegularFile(const std::filesystem::path& path)
+// Only regular files: a FIFO or a device among the pictures must not freeze the game.
+std::unique_ptr<QFile> openPictureFile(const std::filesystem::path& path)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = openRegularFile(path);
     if (fd < 0)
         return nullptr;
-    struct stat facts {};
-    if (::fstat(fd, &facts) != 0 || !S_ISREG(facts.st_mode)) {
-        ::close(fd);
-        return nullptr;
-    }
     auto file = std::make_unique<QFile>();
     if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
@@ -49,7 +43,7 @@ QSize reducedJpegSize(QSize full, Size target)
 
 std::unique_ptr<WordPicture> WordPicture::open(const FolderEntry& item)
 {
-    auto file = openRegularFile(item.path);
+    auto file = openPictureFile(item.path);
     if (!file)
         return nullptr;
     if (HeifPicture::recognises(*file)) {

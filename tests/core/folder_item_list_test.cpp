@@ -21,7 +21,7 @@ TEST_F(FolderItemListTest, WordListsAreTheVisibleEntriesOfWords)
     library.addFolder("words/.hidden list");
     library.addFile("words/.DS_Store");
     library.addFile("words/notes.txt");
-    EXPECT_EQ(FolderItemList(lister, library.words()),
+    EXPECT_EQ(FolderItemList(lister.list(library.words())),
               (std::vector<std::string>{"Animals", "Colours", "Farm Animals", "notes.txt"}));
 }
 
@@ -30,16 +30,16 @@ TEST_F(FolderItemListTest, EntryReportedHiddenIsLeftOutWhateverItsName)
     library.addFolder("words/Animals");
     library.addFolder("words/Colours");
     lister.hidden = {"Colours"};
-    EXPECT_EQ(FolderItemList(lister, library.words()), (std::vector<std::string>{"Animals"}));
+    EXPECT_EQ(FolderItemList(lister.list(library.words())), (std::vector<std::string>{"Animals"}));
 }
 
 TEST_F(FolderItemListTest, MissingEmptyOrFileGivesNoNames)
 {
-    EXPECT_TRUE(FolderItemList(lister, library.words()).empty());
+    EXPECT_TRUE(FolderItemList(lister.list(library.words())).empty());
     library.addFolder("empty");
-    EXPECT_TRUE(FolderItemList(lister, library.root() / "empty").empty());
+    EXPECT_TRUE(FolderItemList(lister.list(library.root() / "empty")).empty());
     library.addFile("words", "not a folder");
-    EXPECT_TRUE(FolderItemList(lister, library.words()).empty());
+    EXPECT_TRUE(FolderItemList(lister.list(library.words())).empty());
 }
 
 TEST_F(FolderItemListTest, ChildNamedFindsTheListAgain)

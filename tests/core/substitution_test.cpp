@@ -31,8 +31,6 @@ TEST(SubstitutionTable, KeysIgnoreCaseAndLookupIsOneStep)
     EXPECT_EQ(table.lookup("b"), "c");
     EXPECT_EQ(table.lookup("\xC3\xA9"), "e");
     EXPECT_FALSE(table.lookup("z"));
-    table.clear();
-    EXPECT_FALSE(table.lookup("a"));
 }
 
 } // namespace
