@@ -7,6 +7,8 @@ FLAVOUR := $(if $(CI),-werror)
 BUILD_DIR ?= build$(FLAVOUR)
 ASAN_DIR := build-asan$(FLAVOUR)
 FUZZ_DIR := build-fuzz$(FLAVOUR)
+# The build's own progress, without a line for every folder make enters.
+MAKEFLAGS += --no-print-directory
 
 .PHONY: setup-run setup configure-game build-game configure build run test test-asan fuzz bench install package \
 	clean sample-words screenshots
@@ -39,8 +41,8 @@ build: configure
 FUZZ_SMOKE_SECONDS ?= 20
 test: build
 	@ctest --test-dir $(BUILD_DIR) --output-on-failure -j$$(nproc)
-	@$(MAKE) --no-print-directory test-asan
-	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$(FUZZ_SMOKE_SECONDS)
+	@$(MAKE) test-asan
+	@$(MAKE) fuzz FUZZ_SECONDS=$(FUZZ_SMOKE_SECONDS)
 
 # The test suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
 test-asan: setup
