@@ -63,10 +63,11 @@ PREFIX ?= /usr/local
 install: build
 	@cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
-# The Debian package, checked by lintian.
+# The Debian package, checked by lintian (whose caches in TMPDIR are removed after).
 package: build
 	@cd $(BUILD_DIR) && cpack -G DEB >/dev/null && ls *.deb
-	@lintian --fail-on error --tag-display-limit 0 $(BUILD_DIR)/*.deb
+	@scratch=$$(mktemp -d) && TMPDIR=$$scratch lintian --fail-on error --tag-display-limit 0 $(BUILD_DIR)/*.deb; \
+		status=$$?; rm -rf $$scratch; exit $$status
 
 # Speed and memory, each goal printed as a ratio to its floor (release build).
 bench: setup

@@ -12,7 +12,8 @@ trap 'rm -rf "$work"' EXIT
 
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >/dev/null
 deb=$(ls "$work"/out/*.deb)
-lintian --fail-on error "$deb" 2>/dev/null
+# lintian leaves its caches in TMPDIR: here, in the folder the trap removes.
+TMPDIR="$work" lintian --fail-on error "$deb" 2>/dev/null
 # HEIF and AVIF pictures are decoded by libheif1, which brings libde265 and dav1d.
 if ! dpkg-deb -f "$deb" Depends | grep -q 'libheif1'; then
     echo "the package does not depend on libheif1: $(dpkg-deb -f "$deb" Depends)"; exit 1
