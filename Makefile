@@ -83,5 +83,5 @@ sample-words:
 	@/usr/bin/python3 tools/make_sample_words.py words
 
 # Pictures of the three pages, taken from the real program under Xvfb.
-screenshots: build
+screenshots: setup build-game
 	@/usr/bin/python3 tools/take_screenshots.py $(BUILD_DIR)/lumble

@@ -6,8 +6,13 @@ Usage: tools/take_screenshots.py path/to/lumble
 The program plays the word library beside it (the build's copy of words/): the
 Sentences list, one hint on the first word and every other letter typed. Each
 picture is taken once the accessibility bus shows that its page is complete.
+Both are copied to /opt/lumble first, so that the start page names that folder
+rather than this machine's build; the copy lies on a fresh /opt in a mount
+namespace of its own, which leaves the machine's /opt as it was.
 """
 import os
+import shutil
+import subprocess
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -18,6 +23,18 @@ from x_session import Session, check, in_private_bus, wait_for, xdotool  # noqa:
 SCREEN = (1280, 1024)
 WORD_LIST = "Sentences"
 OUT = os.path.normpath(os.path.join(HERE, "..", "docs", "screenshots"))
+NEUTRAL = "/opt/lumble"
+_IN_NAMESPACE = "LUMBLE_SCREENSHOTS_IN_NAMESPACE"
+
+
+def place_neutrally(lumble_path):
+    """Copies the program and its words to NEUTRAL, on a fresh /opt seen only here."""
+    subprocess.run(["mount", "-t", "tmpfs", "lumble", "/opt"], check=True)
+    folder = os.path.dirname(os.path.abspath(lumble_path))
+    os.makedirs(NEUTRAL)
+    shutil.copy2(os.path.join(folder, "lumble"), NEUTRAL)
+    shutil.copytree(os.path.join(folder, "words"), os.path.join(NEUTRAL, "words"))
+    return NEUTRAL
 
 
 def phrases(word_list):
@@ -57,7 +74,7 @@ def shoot(session, name):
 
 
 def take(lumble_path):
-    folder = os.path.dirname(os.path.abspath(lumble_path))
+    folder = place_neutrally(lumble_path)
     known = phrases(os.path.join(folder, "words", WORD_LIST))
     os.makedirs(OUT, exist_ok=True)
     session = Session(SCREEN)
@@ -92,7 +109,11 @@ def take(lumble_path):
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
-    sys.exit(in_private_bus(lambda: take(sys.argv[1]), timeout=120))
+    if os.environ.get(_IN_NAMESPACE):
+        sys.exit(in_private_bus(lambda: take(sys.argv[1]), timeout=120))
+    # Without root, a user namespace of its own lets it mount all the same.
+    unshare = ["unshare", "--mount", "--propagation", "private"] + (["--map-root-user"] if os.geteuid() else [])
+    sys.exit(subprocess.run([*unshare, sys.executable, *sys.argv], env=dict(os.environ, **{_IN_NAMESPACE: "1"})).returncode)
 
 
 if __name__ == "__main__":
