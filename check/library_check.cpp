@@ -34,14 +34,14 @@ private:
 std::vector<PhrasePieces> playsOf(const std::string& name, const std::string& phrase)
 {
     FixedDraw first(0);
-    PhrasePieces pieces = WordSelectSpell(name, phrase, first);
+    PhrasePieces pieces = phrasePieces(name, phrase, first);
     if (pieces.PhraseToSpell.empty())
         return {};
     std::set<std::string> seen{caseFoldKey(pieces.PhraseToSpell)};
     std::vector<PhrasePieces> plays{std::move(pieces)};
     for (std::size_t choice = 1; choice < first.offered(); ++choice) {
         FixedDraw draw(choice);
-        PhrasePieces other = WordSelectSpell(name, phrase, draw);
+        PhrasePieces other = phrasePieces(name, phrase, draw);
         if (seen.insert(caseFoldKey(other.PhraseToSpell)).second)
             plays.push_back(std::move(other));
     }

@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string name = lumble::toNfc(input.substr(0, split));
     lumble::fuzzing::BytesRandom random(split == std::string_view::npos ? "" : input.substr(split + 1));
     const std::string phrase = lumble::phraseOfName(name);
-    const auto pieces = lumble::WordSelectSpell(name, phrase, random);
+    const auto pieces = lumble::phrasePieces(name, phrase, random);
     const auto words = lumble::splitAtSpaces(phrase);
 
     require(lumble::characterCount(pieces.PhraseToSpellMask) == lumble::characterCount(pieces.PhraseToSpell));

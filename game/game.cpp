@@ -204,7 +204,7 @@ bool Game::WordSelect()
 
 void Game::WordSelectSpell(const std::string& phrase)
 {
-    auto pieces = lumble::WordSelectSpell(state_.WordFile->name, phrase, random_);
+    auto pieces = phrasePieces(state_.WordFile->name, phrase, random_);
     state_.PhraseToSpell = std::move(pieces.PhraseToSpell);
     state_.PhraseToSpellStart = std::move(pieces.PhraseToSpellStart);
     state_.PhraseToSpellMask = std::move(pieces.PhraseToSpellMask);
@@ -282,7 +282,7 @@ void Game::PositionWordFeedback()
 
 void Game::checkLetter(const std::string& letter, bool hint)
 {
-    const auto result = lumble::checkLetter(state_, letter, hint);
+    const auto result = applyLetter(state_, letter, hint);
     if (result.beep)
         system_.beep();
     if (result.wordCompleted) {

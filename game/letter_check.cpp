@@ -9,7 +9,7 @@ std::string expectedLetter(const GameState& state)
     return characterAt(state.PhraseToSpell, state.intCurrentLetter);
 }
 
-LetterCheckResult checkLetter(GameState& state, std::string_view letter, bool hint)
+LetterCheckResult applyLetter(GameState& state, std::string_view letter, bool hint)
 {
     const std::string expected = expectedLetter(state);
     // A finished word, or a position outside it, has no letter left to match.

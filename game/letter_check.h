@@ -16,7 +16,7 @@ struct LetterCheckResult {
 // PhraseToSpell and updates the mask, position, points and finished flag.
 // The caller refreshes the caption and the phrase text on every path and shows
 // the completion banner when the word was completed.
-LetterCheckResult checkLetter(GameState& state, std::string_view letter, bool hint);
+LetterCheckResult applyLetter(GameState& state, std::string_view letter, bool hint);
 
 // The letter expected next: the character of PhraseToSpell at intCurrentLetter.
 std::string expectedLetter(const GameState& state);

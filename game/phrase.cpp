@@ -3,6 +3,8 @@
 #include "text/fields.h"
 #include "text/unicode_text.h"
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace lumble {
@@ -30,7 +32,7 @@ std::string phraseOfName(std::string_view name)
     return field(name, '.', 1);
 }
 
-PhrasePieces WordSelectSpell(std::string_view name, std::string_view phrase, RandomSource& random)
+PhrasePieces phrasePieces(std::string_view name, std::string_view phrase, RandomSource& random)
 {
     PhrasePieces pieces;
     const auto words = splitAtSpaces(phrase);
@@ -47,21 +49,18 @@ PhrasePieces WordSelectSpell(std::string_view name, std::string_view phrase, Ran
         pieces.PhraseToSpell = drawWord(words, random);
     pieces.PhraseToSpellMask.assign(static_cast<std::size_t>(characterCount(pieces.PhraseToSpell)), '*');
 
-    // Built from the end, so the last word equal to the word to spell is the one masked.
-    bool met = false;
-    for (auto word = words.rbegin(); word != words.rend(); ++word) {
-        const bool moreWords = std::next(word) != words.rend();
-        if (!met && !equalsIgnoringCase(*word, pieces.PhraseToSpell)) {
-            pieces.PhraseToSpellEnd.insert(0, *word).insert(0, 1, ' ');
-        } else if (!met) {
-            met = true;
-            if (moreWords)
-                pieces.PhraseToSpellStart = " ";
-        } else {
-            pieces.PhraseToSpellStart.insert(0, *word);
-            if (moreWords)
-                pieces.PhraseToSpellStart.insert(0, 1, ' ');
-        }
+    // The last word equal to the word to spell is the one masked; were there
+    // none, every word would follow the mask.
+    const auto last = std::find_if(words.rbegin(), words.rend(), [&pieces](const std::string& word) {
+        return equalsIgnoringCase(word, pieces.PhraseToSpell);
+    });
+    const std::ptrdiff_t masked = std::distance(last, words.rend()) - 1;
+    for (std::ptrdiff_t at = 0; at < std::ssize(words); ++at) {
+        const std::string& word = words[static_cast<std::size_t>(at)];
+        if (at < masked)
+            pieces.PhraseToSpellStart.append(word).append(1, ' ');
+        else if (at > masked)
+            pieces.PhraseToSpellEnd.append(1, ' ').append(word);
     }
     return pieces;
 }

@@ -27,7 +27,7 @@ std::string phraseOfName(std::string_view name);
 // fields; otherwise, or when the phrase lacks it, a word is drawn at random
 // among the phrase's non-empty words. A phrase with no non-empty word gives an
 // empty PhraseToSpell.
-PhrasePieces WordSelectSpell(std::string_view name, std::string_view phrase, RandomSource& random);
+PhrasePieces phrasePieces(std::string_view name, std::string_view phrase, RandomSource& random);
 
 // The masked phrase shown on the word page.
 std::string maskedPhrase(std::string_view start, std::string_view mask, std::string_view end);

@@ -73,7 +73,7 @@ TEST_P(LetterCheckTest, RevealsLettersAndScoresTheWord)
         const auto& step = scenario.steps[i];
         ASSERT_FALSE(state.boolWordFinished) << "finished early at step " << i;
         const bool hint = step.letter == "?";
-        const auto result = checkLetter(state, hint ? expectedLetter(state) : step.letter, hint);
+        const auto result = applyLetter(state, hint ? expectedLetter(state) : step.letter, hint);
         EXPECT_EQ(state.PhraseToSpellMask, step.mask) << "step " << i;
         EXPECT_EQ(state.CountAvailable, step.points) << "step " << i;
         EXPECT_EQ(result.beep, step.beep) << "step " << i;
@@ -96,11 +96,11 @@ TEST(LetterCheck, LettersAfterTheWordIsFinishedChangeNothing)
 {
     GameState state = presenting("cat");
     for (const std::string letter : {"c", "a", "t"})
-        checkLetter(state, letter, false);
+        applyLetter(state, letter, false);
     ASSERT_TRUE(state.boolWordFinished);
     for (const std::string letter : {"t", "T", "c", "x"}) {
         for (const bool hint : {false, true}) {
-            const auto result = checkLetter(state, letter, hint);
+            const auto result = applyLetter(state, letter, hint);
             EXPECT_TRUE(result.beep) << letter;
             EXPECT_FALSE(result.wordCompleted) << letter << " must not credit the word again";
             EXPECT_EQ(state.CountCorrect, 3) << letter;
@@ -116,7 +116,7 @@ TEST(LetterCheck, HintsNeverTakePointsBelowZero)
     GameState state = presenting("cat");
     state.CountAvailable = 0;
     for (int i = 0; i < 3; ++i) {
-        EXPECT_FALSE(checkLetter(state, expectedLetter(state), true).beep);
+        EXPECT_FALSE(applyLetter(state, expectedLetter(state), true).beep);
         EXPECT_EQ(state.CountAvailable, 0);
     }
     EXPECT_TRUE(state.boolWordFinished);
@@ -137,7 +137,7 @@ TEST(LetterCheck, APositionOutsideTheWordChangesNothing)
             for (const bool hint : {false, true}) {
                 GameState state = presenting(placement.word);
                 state.intCurrentLetter = placement.position;
-                const auto result = checkLetter(state, letter, hint);
+                const auto result = applyLetter(state, letter, hint);
                 const auto where = placement.word + " at " + std::to_string(placement.position) +
                                    ", letter '" + letter + "', hint " + std::to_string(hint);
                 EXPECT_TRUE(result.beep) << where;
@@ -157,10 +157,10 @@ TEST(LetterCheck, AccentedLettersMatchIgnoringCase)
     GameState state = presenting("\xC3\xA9t\xC3\xA9"); // été
     state.PhraseToSpellMask = "***";
     state.CountAvailable = 3;
-    EXPECT_FALSE(checkLetter(state, "\xC3\x89", false).beep); // É
-    EXPECT_TRUE(checkLetter(state, "e", false).beep);
-    EXPECT_FALSE(checkLetter(state, "T", false).beep);
-    EXPECT_TRUE(checkLetter(state, "\xC3\xA9", false).wordCompleted);
+    EXPECT_FALSE(applyLetter(state, "\xC3\x89", false).beep); // É
+    EXPECT_TRUE(applyLetter(state, "e", false).beep);
+    EXPECT_FALSE(applyLetter(state, "T", false).beep);
+    EXPECT_TRUE(applyLetter(state, "\xC3\xA9", false).wordCompleted);
     EXPECT_EQ(state.PhraseToSpellMask, "\xC3\x89T\xC3\xA9");
     EXPECT_EQ(state.CountCorrect, 3);
 }

@@ -51,7 +51,7 @@ protected:
     {
         testing::ScriptedRandom random;
         random.draws = {GetParam().draw};
-        return WordSelectSpell(GetParam().name, phraseOfName(GetParam().name), random);
+        return phrasePieces(GetParam().name, phraseOfName(GetParam().name), random);
     }
 };
 
@@ -88,14 +88,14 @@ TEST(AccentedNames, CountCharactersNotBytes)
     testing::ScriptedRandom random;
     for (const std::string name : {"caf\xC3\xA9.png", "cafe\xCC\x81.png", "cafe\xCC\x81.caf\xC3\xA9.png"}) {
         const auto normalized = toNfc(name);
-        const auto pieces = WordSelectSpell(normalized, phraseOfName(normalized), random);
+        const auto pieces = phrasePieces(normalized, phraseOfName(normalized), random);
         EXPECT_EQ(pieces.PhraseToSpell, "caf\xC3\xA9");
         EXPECT_EQ(pieces.PhraseToSpellMask, "****");
         EXPECT_FALSE(pieces.warning);
     }
-    const auto greek = WordSelectSpell(
-        "\xCE\xA3\xCE\x9F\xCE\xA6\xCE\x99\xCE\x91.\xCF\x83\xCE\xBF\xCF\x86\xCE\xB9\xCE\xB1.png",
-        "\xCE\xA3\xCE\x9F\xCE\xA6\xCE\x99\xCE\x91", random);
+    const auto greek =
+        phrasePieces("\xCE\xA3\xCE\x9F\xCE\xA6\xCE\x99\xCE\x91.\xCF\x83\xCE\xBF\xCF\x86\xCE\xB9\xCE\xB1.png",
+                     "\xCE\xA3\xCE\x9F\xCE\xA6\xCE\x99\xCE\x91", random);
     EXPECT_EQ(greek.PhraseToSpellMask, "*****") << "a named target found ignoring Greek case";
     EXPECT_FALSE(greek.warning);
 }
