@@ -1,6 +1,8 @@
 #include "platform/qt/alert_sound.h"
 
 #include <canberra.h>
+#include <pthread.h>
+#include <sched.h>
 
 #include <memory>
 
@@ -55,6 +57,10 @@ void AlertSound::play()
 
 void AlertSound::run(std::stop_token stop)
 {
+    // Woken by a key press, this thread must not take the processor from the
+    // one that is still handling the key: a batch thread does not preempt on waking.
+    const sched_param batch{};
+    pthread_setschedparam(pthread_self(), SCHED_BATCH, &batch);
     Context context = openContext();
     std::unique_lock lock(mutex_);
     // Sounds asked for before the stop are still played, or reported unheard.
