@@ -3,6 +3,7 @@
 //   game_bench photos DIR N          writes N 24-megapixel JPEGs into DIR/words/Photos/g
 //   game_bench memory DIR            plays DIR/words/Photos to the end; prints peak memory
 //   game_bench keys                  10,000 key presses on the word page; prints median and p99
+//   game_bench wrongkeys             wrong keys with the bell asked of the sound server, and silent
 //   game_bench start DIR LIST RUNS   times Start on DIR/words/LIST; prints the median
 #include "app/qorvi_wendaro.h"
 #include "bench/bench_inputs.h"
@@ -10,6 +11,7 @@
 #include "library/word_gathering.h"
 #include "platform/disk_folder_lister.h"
 #include "platform/file_text_reader.h"
+#include "platform/qt/qt_system_services.h"
 #include "platform/qt/word_picture.h"
 #include "platform/system_random.h"
 #include "support/fakes.h"
@@ -24,6 +26,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -38,13 +42,17 @@ long peakMegabytes()
 }
 
 struct Program {
-    explicit Program(const std::filesystem::path& folder) : system(folder, {1280, 1024}) {}
-    lumble::testing::FakeSystem system;
+    explicit Program(const std::filesystem::path& folder)
+        : Program(std::make_unique<lumble::testing::FakeSystem>(folder, lumble::Size{1280, 1024}))
+    {
+    }
+    explicit Program(std::unique_ptr<lumble::SystemServices> services) : system(std::move(services)) {}
+    std::unique_ptr<lumble::SystemServices> system;
     lumble::DiskFolderLister lister;
     lumble::FileTextReader reader;
     lumble::QtPictureSource pictures;
     lumble::SystemRandom random;
-    qorviWendaro window{system, lister, reader, pictures, random};
+    qorviWendaro window{*system, lister, reader, pictures, random};
 
     void press(const QString& text)
     {
@@ -138,6 +146,37 @@ int keys()
     return 0;
 }
 
+// A wrong key from KeyDown to the page updated and painted, the beep a request
+// for the desktop's bell (played on the sound's own thread) or a beep that does
+// nothing. Keys come a child's quick 30 ms apart, so the sounds overlap.
+int wrongKeys()
+{
+    lumble::testing::TempLibrary library;
+    library.addFile("words/Long/g/elephant.png");
+    const auto time = [](std::unique_ptr<lumble::SystemServices> system) {
+        Program program(std::move(system));
+        program.window.show();
+        program.window.game().btnStart_Action();
+        QCoreApplication::processEvents();
+        std::vector<double> updated;
+        for (int i = 0; i < 300; ++i) {
+            const auto before = Clock::now();
+            program.press("z");
+            QCoreApplication::processEvents();
+            updated.push_back(std::chrono::duration<double, std::micro>(Clock::now() - before).count());
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        }
+        return updated;
+    };
+    const auto silent = time(std::make_unique<lumble::testing::FakeSystem>(library.root()));
+    const auto sounding = time(std::make_unique<lumble::QtSystemServices>(library.root()));
+    std::printf("wrong keys: %zu each; median %.1f us with the bell asked for (99th percentile %.1f us), "
+                "%.1f us silent (%.1f us); ratio %.2f (goal 1)\n",
+                sounding.size(), percentile(sounding, 50), percentile(sounding, 99), percentile(silent, 50),
+                percentile(silent, 99), percentile(sounding, 50) / percentile(silent, 50));
+    return 0;
+}
+
 int start(const std::filesystem::path& folder, const std::string& list, int runs)
 {
     Program program(folder);
@@ -168,6 +207,8 @@ int main(int argc, char** argv)
         return memory(args[1]);
     if (args.size() == 1 && args[0] == "keys")
         return keys();
+    if (args.size() == 1 && args[0] == "wrongkeys")
+        return wrongKeys();
     if (args.size() == 4 && args[0] == "start")
         return start(args[1], args[2], std::stoi(args[3]));
     std::fprintf(stderr, "usage: see the top of bench/game_bench.cpp\n");

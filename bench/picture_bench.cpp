@@ -28,12 +28,12 @@ lumble::Size displaySize()
     return {layout.WordDisplay.width, layout.WordDisplay.height};
 }
 
-void wordPicture(benchmark::State& state, const char* format)
+void wordPicture(benchmark::State& state, const char* format, qreal devicePixelRatio)
 {
     const lumble::FolderEntry item{photo(format).toStdString(), "photo", true};
     for (auto _ : state) {
         auto picture = lumble::WordPicture::open(item);
-        benchmark::DoNotOptimize(picture->render(displaySize(), 1.0));
+        benchmark::DoNotOptimize(picture->render(displaySize(), devicePixelRatio));
     }
 }
 
@@ -59,9 +59,11 @@ void plainDecode(benchmark::State& state, const char* format)
     }
 }
 
-BENCHMARK_CAPTURE(wordPicture, jpeg, "jpg")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(wordPicture, jpeg, "jpg", 1.0)->Unit(benchmark::kMillisecond);
+// A screen of two device pixels to each of the layout's: 1400 x 934 pixels shown.
+BENCHMARK_CAPTURE(wordPicture, jpeg_ratio_2, "jpg", 2.0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(naiveDecodeThenScale, jpeg, "jpg")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(wordPicture, png, "png")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(wordPicture, png, "png", 1.0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(plainDecode, png, "png")->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -13,13 +13,19 @@ echo "== Word advance: the picture path against the decoders' floor (Google Benc
 LUMBLE_BENCH_KEEP="$work/photo.jpg" "$bench/picture_bench" --benchmark_min_time=1 \
     --benchmark_out_format=json --benchmark_out="$work/pictures.json" >/dev/null 2>&1
 get() { python3 -c "import json,sys; print([b['real_time'] for b in json.load(open(sys.argv[1]))['benchmarks'] if b['name']==sys.argv[2]][0])" "$work/pictures.json" "$1"; }
-jpeg=$(get wordPicture/jpeg); naive=$(get naiveDecodeThenScale/jpeg)
+jpeg=$(get wordPicture/jpeg); naive=$(get naiveDecodeThenScale/jpeg); jpeg2=$(get wordPicture/jpeg_ratio_2)
 png=$(get wordPicture/png); png_floor=$(get plainDecode/png)
 hyperfine --style none --warmup 3 --runs 20 --export-json "$work/djpeg.json" \
     "djpeg -scale 1/8 -outfile /dev/null $work/photo.jpg" >/dev/null
 djpeg=$(median_ms "$work/djpeg.json")
 printf '24 MP JPEG: %.1f ms (naive full decode then scale: %.1f ms); djpeg -scale 1/8: %.1f ms; ratio %s (goal 1.2, and under 100 ms)\n' \
     "$jpeg" "$naive" "$djpeg" "$(ratio "$jpeg" "$djpeg")"
+# At a device pixel ratio of 2 the well is 1400 x 934 pixels, and a quarter of the photo still covers it.
+hyperfine --style none --warmup 3 --runs 20 --export-json "$work/djpeg4.json" \
+    "djpeg -scale 1/4 -outfile /dev/null $work/photo.jpg" >/dev/null
+djpeg4=$(median_ms "$work/djpeg4.json")
+printf '24 MP JPEG at a device pixel ratio of 2: %.1f ms; djpeg -scale 1/4: %.1f ms; ratio %s (goal 1.2)\n' \
+    "$jpeg2" "$djpeg4" "$(ratio "$jpeg2" "$djpeg4")"
 printf '24 MP PNG: %.1f ms; plain full decode: %.1f ms; ratio %s (goal 1.2)\n' "$png" "$png_floor" "$(ratio "$png" "$png_floor")"
 
 echo "== Memory over a whole game of twenty 24 MP photos"
@@ -31,6 +37,20 @@ echo "== A key press on the word page"
 "$bench/core_bench" --benchmark_out_format=json --benchmark_out="$work/core.json" >/dev/null 2>&1
 core() { python3 -c "import json,sys; print([b[sys.argv[3]] for b in json.load(open(sys.argv[1]))['benchmarks'] if b['name'].startswith(sys.argv[2])][0])" "$work/core.json" "$1" "$2"; }
 printf 'keys, the game alone (no widgets): median %.2f us, 99th percentile %.2f us\n' "$(core keyPress median_us)" "$(core keyPress p99_us)"
+
+echo "== A wrong key, the bell asked of a PulseAudio server of our own, against a silent beep"
+pulse="$work/pulse"
+mkdir "$pulse"
+HOME="$pulse" XDG_RUNTIME_DIR="$pulse" pulseaudio --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
+    --system=no -n --load="module-null-sink sink_name=bench" \
+    --load="module-native-protocol-unix auth-anonymous=1 socket=$pulse/native" >/dev/null 2>&1 &
+pulseaudio=$!
+trap 'kill $pulseaudio 2>/dev/null || true; rm -rf "$work"' EXIT
+until PULSE_SERVER="unix:$pulse/native" pactl info >/dev/null 2>&1; do sleep 0.1; done
+PULSE_SERVER="unix:$pulse/native" "$bench/game_bench" wrongkeys 2>/dev/null
+kill "$pulseaudio"
+wait "$pulseaudio" || true
+trap 'rm -rf "$work"' EXIT
 
 echo "== Start on a word list of 100 groups of 1,000 items, against find"
 python3 - "$work/big" <<'PY'
