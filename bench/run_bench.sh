@@ -71,7 +71,7 @@ printf 'Start: %.1f ms; find: %.1f ms; ratio %s (goal 2)\n' "$start_ms" "$find_m
 printf 'Gathering alone: %.1f ms for %.0f items, %.0f folders listed (the list and each group once)\n' \
     "$(core gatherBigWordList real_time)" "$(core gatherBigWordList items)" "$(core gatherBigWordList folders_listed)"
 
-echo "== Start-up to the start page shown, with 2,000 word lists, against a bare full-screen window"
+echo "== Start-up to the start page drawn, with 2,000 word lists, against a bare full-screen window"
 mkdir -p "$work/app/words"
 for i in $(seq 2000); do mkdir "$work/app/words/List $i"; done
 cp "$build/lumble" "$work/app/lumble"
@@ -80,25 +80,29 @@ Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
 sleep 1
-time_to_window() {
-    # From exec until the window is mapped on screen, timed by one polling loop for both.
-    DISPLAY=$display python3 - "$@" <<'PY'
-import statistics, subprocess, sys, time
-times = []
-for _ in range(10):
-    start = time.monotonic()
-    program = subprocess.Popen(sys.argv[1:], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    # xdotool's own --sync waits in half seconds; asking in a tight loop resolves a few ms.
-    while subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Lumble$"],
-                         stdout=subprocess.DEVNULL).returncode != 0:
-        pass
-    times.append((time.monotonic() - start) * 1000)
-    program.kill(); program.wait()
-print(f"{statistics.median(times):.1f}")
+# A desktop session has a message bus; without one every Qt program would
+# start a bus of its own on the way up, which no player's machine does.
+session=()
+[[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]] || session=(dbus-run-session --)
+# From exec until the window is first drawn, as the X server reports it. The
+# three programs take turns, so a busy moment slows all of them alike.
+DISPLAY=$display "${session[@]}" python3 - "$bench/first_frame" "$work/app/lumble" "$bench/minimal_window" \
+    2>/dev/null <<'PY'
+import statistics, subprocess, sys
+first_frame, lumble, bare = sys.argv[1:4]
+programs = {"lumble": [lumble], "bare": [bare], "text": [bare, "text"]}
+drawn = {name: [] for name in programs}
+for run in range(23):
+    for name, command in programs.items():
+        frame = subprocess.run([first_frame] + command, capture_output=True, text=True, check=True)
+        if run >= 3:  # the first runs warm the caches and start the accessibility bus
+            drawn[name].append(float(frame.stdout.split()[3]))  # "mapped MS drawn MS"
+median = {name: statistics.median(times) for name, times in drawn.items()}
+best = {name: min(times) for name, times in drawn.items()}
+print(f"Start-up (median of 20): lumble {median['lumble']:.1f} ms; bare window {median['bare']:.1f} ms; "
+      f"ratio {median['lumble'] / median['bare']:.2f} (goal 1.3)")
+print(f"          bare window with one line of text {median['text']:.1f} ms; "
+      f"ratio {median['lumble'] / median['text']:.2f}")
+print(f"          best runs: lumble {best['lumble']:.1f}, bare {best['bare']:.1f}, text {best['text']:.1f} ms; "
+      f"ratio {best['lumble'] / best['bare']:.2f}")
 PY
-}
-lumble_ms=$(time_to_window "$work/app/lumble")
-bare_ms=$(time_to_window "$bench/minimal_window")
-text_ms=$(time_to_window "$bench/minimal_window" text)
-printf 'Start-up: lumble %.1f ms; bare window %.1f ms; ratio %s (goal 1.3)\n' "$lumble_ms" "$bare_ms" "$(ratio "$lumble_ms" "$bare_ms")"
-printf '          bare window with one line of text %.1f ms; ratio %s\n' "$text_ms" "$(ratio "$lumble_ms" "$text_ms")"

@@ -26,7 +26,7 @@ test_packages=(
   fonts-noto-color-emoji python3-pil
   xvfb xdotool x11-utils imagemagick libx11-dev python3 openbox
   at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0 dbus dbus-bin
-  libjpeg-turbo-progs libheif-examples hyperfine time
+  libjpeg-turbo-progs libheif-examples hyperfine time libxdamage-dev
   pulseaudio pulseaudio-utils
   sway wtype grim libwayland-dev
   dpkg-dev desktop-file-utils appstream lintian librsvg2-bin
