@@ -76,7 +76,7 @@ mkdir -p "$work/app/words"
 for i in $(seq 2000); do mkdir "$work/app/words/List $i"; done
 cp "$build/lumble" "$work/app/lumble"
 display=:$((140 + RANDOM % 40))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$display" -noreset -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
 sleep 1
