@@ -1,6 +1,5 @@
 #include "check/library_check.h"
 
-#include "check/listing_recorder.h"
 #include "library/folder_item_list.h"
 #include "library/word_gathering.h"
 #include "text/unicode_text.h"
@@ -80,17 +79,20 @@ std::optional<FindingKind> pictureFinding(PictureFacts::Kind kind)
     return std::nullopt;
 }
 
+// Only the name is kept: a library of 100,000 items is not held path by path.
 CheckedItem checkItem(const FolderEntry& entry, PictureProbe* probe)
 {
-    CheckedItem item{entry, phraseOfName(entry.name), {}, {}, {}};
-    item.plays = playsOf(entry.name, item.phrase);
+    CheckedItem item{entry.name, {}, {}, {}, {}};
+    const std::string& name = item.name;
+    item.phrase = phraseOfName(name);
+    item.plays = playsOf(name, item.phrase);
     if (item.plays.empty())
         item.findings.push_back({FindingKind::noWordToSpell, {}});
     else if (item.plays.front().warning)
         item.findings.push_back({FindingKind::namedWordMissing, *item.plays.front().warning});
     else if (item.plays.size() > 1)
         item.findings.push_back(
-            {FindingKind::randomWordOfSeveral, nameWithWordToSpell(entry.name, item.phrase, item.plays)});
+            {FindingKind::randomWordOfSeveral, nameWithWordToSpell(name, item.phrase, item.plays)});
     if (probe) {
         item.picture = probe->probe(entry);
         if (const auto kind = pictureFinding(item.picture.kind))
@@ -104,47 +106,40 @@ bool isFolder(const FolderListing& listing)
     return listing.problem == ListingProblem::none || listing.problem == ListingProblem::unreadable;
 }
 
-CheckedList checkList(const FolderLister& lister, const FolderEntry& entry, PictureProbe* probe)
+CheckedList checkList(const FolderLister& lister, FolderEntry entry, PictureProbe* probe)
 {
-    CheckedList list{entry, {}, {}};
-    const ListingRecorder recorder(lister);
-    const auto gathered = gatherWordItems(recorder, entry.path);
-    const auto& listing = recorder.listing(entry.path);
-    if (!isFolder(listing)) {
-        list.findings.push_back({FindingKind::fileAsWordList, entry.name});
-        return list;
-    }
-    if (listing.problem == ListingProblem::unreadable)
-        list.findings.push_back({FindingKind::unreadableFolder, entry.name});
-
-    // Gathering takes the groups in listing order, so its items follow the listings.
-    auto next = gathered.begin();
+    CheckedList list{std::move(entry), {}, {}};
     bool playable = false;
-    for (const auto& groupEntry : listing.entries) {
-        const auto& groupListing = recorder.listing(groupEntry.path);
-        if (!isFolder(groupListing)) {
-            const auto kind =
-                passesVisibilityRule(groupEntry) ? FindingKind::outsideAnyGroup : FindingKind::hidden;
-            list.findings.push_back({kind, groupEntry.name});
-            continue;
-        }
-        CheckedGroup group{groupEntry, {}, {}};
-        if (groupListing.problem == ListingProblem::unreadable)
-            group.findings.push_back({FindingKind::unreadableFolder, groupEntry.name});
-        else if (groupListing.entries.empty())
-            group.findings.push_back({FindingKind::emptyGroup, groupEntry.name});
-        for (const auto& itemEntry : groupListing.entries) {
-            if (next == gathered.end() || next->path != itemEntry.path) {
-                group.findings.push_back({FindingKind::hidden, itemEntry.name});
-                continue;
+    const auto problem =
+        forEachWordGroup(lister, list.entry.path, [&](const FolderEntry& groupEntry, FolderListing& listing) {
+            if (!isFolder(listing)) {
+                const auto kind =
+                    passesVisibilityRule(groupEntry) ? FindingKind::outsideAnyGroup : FindingKind::hidden;
+                list.findings.push_back({kind, groupEntry.name});
+                return;
             }
-            group.items.push_back(checkItem(*next++, probe));
-            playable = playable || !group.items.back().plays.empty();
-        }
-        list.groups.push_back(std::move(group));
-    }
-    if (!playable && listing.problem != ListingProblem::unreadable)
-        list.findings.push_back({FindingKind::nothingToPlay, entry.name});
+            CheckedGroup group{groupEntry, {}, {}};
+            if (listing.problem == ListingProblem::unreadable)
+                group.findings.push_back({FindingKind::unreadableFolder, groupEntry.name});
+            else if (listing.entries.empty())
+                group.findings.push_back({FindingKind::emptyGroup, groupEntry.name});
+            group.items.reserve(listing.entries.size());
+            for (const auto& itemEntry : listing.entries) {
+                if (!passesVisibilityRule(itemEntry)) {
+                    group.findings.push_back({FindingKind::hidden, itemEntry.name});
+                    continue;
+                }
+                group.items.push_back(checkItem(itemEntry, probe));
+                playable = playable || !group.items.back().plays.empty();
+            }
+            list.groups.push_back(std::move(group));
+        });
+    if (problem == ListingProblem::unreadable)
+        list.findings.push_back({FindingKind::unreadableFolder, list.entry.name});
+    else if (problem != ListingProblem::none)
+        list.findings.push_back({FindingKind::fileAsWordList, list.entry.name});
+    else if (!playable)
+        list.findings.push_back({FindingKind::nothingToPlay, list.entry.name});
     return list;
 }
 
@@ -166,13 +161,13 @@ template <typename Visit> void forEachFinding(const LibraryCheck& check, Visit v
 LibraryCheck checkLibrary(const FolderLister& lister, const std::filesystem::path& words, PictureProbe* probe)
 {
     LibraryCheck check{words, ListingProblem::none, {}, {}};
-    const auto listing = lister.list(words);
+    auto listing = lister.list(words);
     check.problem = listing.problem;
     if (listing.problem != ListingProblem::none)
         return check;
-    for (const auto& entry : listing.entries) {
+    for (auto& entry : listing.entries) {
         if (passesVisibilityRule(entry))
-            check.lists.push_back(checkList(lister, entry, probe));
+            check.lists.push_back(checkList(lister, std::move(entry), probe));
         else
             check.findings.push_back({FindingKind::hidden, entry.name});
     }

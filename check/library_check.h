@@ -12,7 +12,7 @@ namespace lumble {
 
 // One word item as the game will play it.
 struct CheckedItem {
-    FolderEntry entry;
+    std::string name; // as the entry's name is shown: NFC UTF-8
     std::string phrase;
     // Every way the game can present it: one, or one for each different word
     // the random draw can choose. Empty when the game skips it.

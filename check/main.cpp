@@ -92,7 +92,7 @@ int main(int argc, char** argv)
     std::ios::sync_with_stdio(false);
     lumble::writeTextReport(std::cout, check);
     std::cout.flush();
-    if (!sheetPath.empty() && !writeFile(sheetPath, lumble::sheetHtml(check, pictures)))
+    if (!sheetPath.empty() && !writeFile(sheetPath, lumble::sheetHtml(check)))
         return fail("cannot write the sheet " + sheetPath.string());
     return lumble::exitStatusOf(check);
 }

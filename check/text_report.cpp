@@ -23,7 +23,7 @@ void writeFindings(std::ostream& out, const std::vector<Finding>& findings, cons
 
 void writeItem(std::ostream& out, const CheckedItem& item)
 {
-    out << "    " << item.entry.name << ": ";
+    out << "    " << item.name << ": ";
     if (item.plays.empty()) {
         out << "skipped";
     } else {

@@ -60,21 +60,15 @@ PictureFacts QtPictureProbe::probe(const FolderEntry& item)
 {
     const auto picture = WordPicture::open(item);
     if (!picture)
-        return {unopenedKind(item.path), {}, {}};
+        return {unopenedKind(item.path)};
     PictureFacts facts{PictureFacts::Kind::picture, picture->format().toUpper().toStdString(),
                        picture->size()};
     const QImage thumbnail = picture->render(thumbnailSize(facts.size), 1);
     if (thumbnail.isNull())
-        return {PictureFacts::Kind::notAPicture, {}, {}};
+        return {PictureFacts::Kind::notAPicture};
     if (keepThumbnails_)
-        thumbnails_[item.path] = encodedOnWhite(thumbnail);
+        facts.thumbnail = encodedOnWhite(thumbnail).toStdString();
     return facts;
-}
-
-QByteArray QtPictureProbe::thumbnail(const std::filesystem::path& item) const
-{
-    const auto found = thumbnails_.find(item);
-    return found == thumbnails_.end() ? QByteArray() : found->second;
 }
 
 } // namespace lumble

@@ -78,41 +78,35 @@ bool hasProblem(const CheckedItem& item)
                        [](const Finding& finding) { return isProblem(finding.kind); });
 }
 
-class SheetWriter {
-public:
-    explicit SheetWriter(const QtPictureProbe& pictures) : pictures_(pictures) {}
-
-    QString card(const CheckedItem& item) const
-    {
-        QString html = QStringLiteral("<article class=\"card%1\">\n<div class=\"picture\">")
-                           .arg(hasProblem(item) ? " bad" : "");
-        const QByteArray thumbnail = pictures_.thumbnail(item.entry.path);
-        if (!thumbnail.isEmpty())
-            html += QStringLiteral("<img alt=\"\" src=\"%1\">").arg(dataUrl(thumbnail));
-        else if (item.picture.kind != PictureFacts::Kind::unchecked)
-            html += QStringLiteral("<img alt=\"\" src=\"%1\">").arg(placeholder_);
-        html += QStringLiteral("</div>\n");
-        if (item.plays.empty()) {
-            html += QStringLiteral("<p class=\"phrase\">(skipped)</p>\n");
-        } else {
-            html += QStringLiteral("<p class=\"phrase\">%1</p>\n<p class=\"spell\">spell %2 \u2014 %3</p>\n")
-                        .arg(escaped(shownPhrase(item)), escaped(wordToSpellText(item)),
-                             escaped(pointsText(item)));
-        }
-        html += QStringLiteral("<p class=\"name\">%1</p>\n").arg(escaped(item.entry.name));
-        if (const auto picture = pictureText(item.picture); !picture.empty())
-            html += QStringLiteral("<p class=\"name\">%1</p>\n").arg(escaped(picture));
-        return html + findingsHtml(item.findings) + QStringLiteral("</article>\n");
+// One word item; `placeholder` is the grey square's picture, made once.
+QString card(const CheckedItem& item, const QString& placeholder)
+{
+    QString html = QStringLiteral("<article class=\"card%1\">\n<div class=\"picture\">")
+                       .arg(hasProblem(item) ? " bad" : "");
+    const auto& thumbnail = item.picture.thumbnail;
+    if (!thumbnail.empty()) {
+        const QByteArray bytes(thumbnail.data(), static_cast<qsizetype>(thumbnail.size()));
+        html += QStringLiteral("<img alt=\"\" src=\"%1\">").arg(dataUrl(bytes));
+    } else if (item.picture.kind != PictureFacts::Kind::unchecked) {
+        html += QStringLiteral("<img alt=\"\" src=\"%1\">").arg(placeholder);
     }
-
-private:
-    const QtPictureProbe& pictures_;
-    QString placeholder_ = placeholderUrl();
-};
+    html += QStringLiteral("</div>\n");
+    if (item.plays.empty()) {
+        html += QStringLiteral("<p class=\"phrase\">(skipped)</p>\n");
+    } else {
+        html +=
+            QStringLiteral("<p class=\"phrase\">%1</p>\n<p class=\"spell\">spell %2 \u2014 %3</p>\n")
+                .arg(escaped(shownPhrase(item)), escaped(wordToSpellText(item)), escaped(pointsText(item)));
+    }
+    html += QStringLiteral("<p class=\"name\">%1</p>\n").arg(escaped(item.name));
+    if (const auto picture = pictureText(item.picture); !picture.empty())
+        html += QStringLiteral("<p class=\"name\">%1</p>\n").arg(escaped(picture));
+    return html + findingsHtml(item.findings) + QStringLiteral("</article>\n");
+}
 
 } // namespace
 
-QString sheetHtml(const LibraryCheck& check, const QtPictureProbe& pictures)
+QString sheetHtml(const LibraryCheck& check)
 {
     const QString folder = escaped(toNfc(check.words.string()));
     QString html = QString::fromUtf8(head);
@@ -120,7 +114,7 @@ QString sheetHtml(const LibraryCheck& check, const QtPictureProbe& pictures)
                 .arg(folder);
     html += QStringLiteral("<p class=\"summary\">%1</p>\n").arg(escaped(summaryLine(countOf(check))));
     html += findingsHtml(check.findings);
-    const SheetWriter writer(pictures);
+    const QString placeholder = placeholderUrl();
     for (const auto& list : check.lists) {
         html += QStringLiteral("<section>\n<h2>%1</h2>\n").arg(escaped(list.entry.name)) +
                 findingsHtml(list.findings);
@@ -129,7 +123,7 @@ QString sheetHtml(const LibraryCheck& check, const QtPictureProbe& pictures)
                 QStringLiteral("<h3>%1</h3>\n").arg(escaped(group.entry.name)) + findingsHtml(group.findings);
             html += QStringLiteral("<div class=\"cards\">\n");
             for (const auto& item : group.items)
-                html += writer.card(item);
+                html += card(item, placeholder);
             html += QStringLiteral("</div>\n");
         }
         html += QStringLiteral("</section>\n");

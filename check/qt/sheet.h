@@ -1,7 +1,6 @@
 #pragma once
 
 #include "check/library_check.h"
-#include "check/qt/qt_picture_probe.h"
 
 #include <QString>
 
@@ -10,6 +9,6 @@ namespace lumble {
 // The whole library on one self-contained HTML page to print or scroll through
 // before the lesson: a card per word item with its thumbnail, the phrase as the
 // child sees it, its points and its problems in red. It loads nothing.
-QString sheetHtml(const LibraryCheck& check, const QtPictureProbe& pictures);
+QString sheetHtml(const LibraryCheck& check);
 
 } // namespace lumble

@@ -63,7 +63,7 @@ std::vector<std::string> findingsOf(const LibraryCheck& check)
         for (const auto& group : list.groups) {
             add(list.entry.name + "/" + group.entry.name, group.findings);
             for (const auto& item : group.items)
-                add(list.entry.name + "/" + group.entry.name + "/" + item.entry.name, item.findings);
+                add(list.entry.name + "/" + group.entry.name + "/" + item.name, item.findings);
         }
     }
     return found;
@@ -78,7 +78,7 @@ public:
     {
         const auto found = kinds.find(item.name);
         if (found != kinds.end())
-            return {found->second, {}, {}};
+            return {found->second};
         return {PictureFacts::Kind::picture, "PNG", {40, 30}};
     }
 };
@@ -236,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(Names, ItemTextTest, ::testing::ValuesIn(itemTextCases)
 TEST(ItemText, PictureFactsAreShownOnlyForPictures)
 {
     EXPECT_EQ(pictureText({PictureFacts::Kind::picture, "JPEG", {4032, 3024}}), "JPEG 4032 \u00D7 3024");
-    EXPECT_EQ(pictureText({PictureFacts::Kind::notAPicture, {}, {}}), "");
+    EXPECT_EQ(pictureText({PictureFacts::Kind::notAPicture}), "");
     EXPECT_EQ(pictureText({}), "");
 }
 

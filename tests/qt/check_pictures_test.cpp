@@ -39,9 +39,9 @@ std::vector<ProbeCase> probeCases()
          "fill='teal'/></svg>",
          {Kind::picture, "SVG", {300, 150}}},
         {"enormous photo.jpg", greyJpeg(20000, 20000), {Kind::picture, "JPEG", {20000, 20000}}},
-        {"text.png", "just some text\n", {Kind::notAPicture, {}, {}}},
-        {"truncated.png", png.substr(0, png.size() / 2), {Kind::notAPicture, {}, {}}},
-        {"empty.png", "", {Kind::emptyFile, {}, {}}},
+        {"text.png", "just some text\n", {Kind::notAPicture}},
+        {"truncated.png", png.substr(0, png.size() / 2), {Kind::notAPicture}},
+        {"empty.png", "", {Kind::emptyFile}},
     };
 }
 
@@ -52,8 +52,7 @@ TEST(QtPictureProbe, OpensEachItemAsTheGameWould)
     for (const auto& probeCase : probeCases()) {
         SCOPED_TRACE(probeCase.name);
         const auto path = library.addFile(probeCase.name, probeCase.bytes);
-        EXPECT_EQ(probe.probe({path, probeCase.name}), probeCase.facts);
-        EXPECT_TRUE(probe.thumbnail(path).isEmpty()) << "kept only for a sheet";
+        EXPECT_EQ(probe.probe({path, probeCase.name}), probeCase.facts) << "thumbnails only for a sheet";
     }
 }
 
@@ -91,8 +90,9 @@ TEST(QtPictureProbe, ThumbnailsAreSmallUprightJpegsOfThePicture)
     const auto path = library.root() / "tall.png";
     ASSERT_TRUE(tall.save(QString::fromStdString(path.string()), "PNG"));
     QtPictureProbe probe(true);
-    EXPECT_EQ(probe.probe({path, "tall.png"}).size, (Size{300, 900}));
-    const QImage thumbnail = QImage::fromData(probe.thumbnail(path), "JPEG");
+    const auto facts = probe.probe({path, "tall.png"});
+    EXPECT_EQ(facts.size, (Size{300, 900}));
+    const QImage thumbnail = QImage::fromData(QByteArray::fromStdString(facts.thumbnail), "JPEG");
     ASSERT_FALSE(thumbnail.isNull());
     EXPECT_EQ(thumbnail.size(), QSize(50, 150));
     const QColor centre = thumbnail.pixelColor(25, 75);
@@ -127,7 +127,7 @@ TEST(Sheet, EscapesEveryNameAndLoadsNothing)
     library.addFile("words/<img src=x>.png", png);
     QtPictureProbe pictures(true);
     const auto check = checkLibrary(DiskFolderLister(), library.words(), &pictures);
-    const QString html = sheetHtml(check, pictures);
+    const QString html = sheetHtml(check);
 
     for (const char* raw : {"<b>", "<i>", "<script>", "<img src=x>", "Tom & Jerry", "\"Co\""})
         EXPECT_EQ(html.indexOf(QString::fromUtf8(raw)), -1) << raw;

@@ -303,19 +303,20 @@ TEST_F(HostileLibrary, LumbleCheckSaysWhatTheGameDoesWithEveryEntryAndChangesNoF
     const auto check = checkLibrary(DiskFolderLister(), library.words(), &probe);
     std::ostringstream report;
     writeTextReport(report, check);
-    const QString sheet = sheetHtml(check, probe);
+    const QString sheet = sheetHtml(check);
     alarm(0);
 
-    std::map<fs::path, const CheckedItem*> checked;
+    // By their shown names: the check keeps no paths.
+    std::map<std::string, const CheckedItem*> checked;
     for (const auto& list : check.lists) {
         for (const auto& group : list.groups) {
             for (const auto& item : group.items)
-                checked[item.entry.path.lexically_relative(library.words())] = &item;
+                checked[list.entry.name + "/" + group.entry.name + "/" + item.name] = &item;
         }
     }
     for (const auto& expected : items) {
         SCOPED_TRACE(expected.path.string());
-        const auto found = checked.find(expected.path);
+        const auto found = checked.find(toNfc(expected.path.string()));
         if (expected.outcome == Outcome::notGathered) {
             EXPECT_EQ(found, checked.end());
             continue;
