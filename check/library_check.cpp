@@ -36,8 +36,10 @@ std::vector<PhrasePieces> playsOf(const std::string& name, const std::string& ph
     PhrasePieces pieces = phrasePieces(name, phrase, first);
     if (pieces.PhraseToSpell.empty())
         return {};
-    std::set<std::string> seen{caseFoldKey(pieces.PhraseToSpell)};
     std::vector<PhrasePieces> plays{std::move(pieces)};
+    if (first.offered() < 2)
+        return plays;
+    std::set<std::string> seen{caseFoldKey(plays.front().PhraseToSpell)};
     for (std::size_t choice = 1; choice < first.offered(); ++choice) {
         FixedDraw draw(choice);
         PhrasePieces other = phrasePieces(name, phrase, draw);

@@ -13,18 +13,21 @@
 #include <QGuiApplication>
 
 #include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
 constexpr int cannotCheck = 2;
 
-// The exact bytes given on the command line: Qt's arguments lose names that are not UTF-8.
-std::filesystem::path argumentPath(const QString& argument, int argc, char** argv)
+// The exact bytes given on the command line: a name that is not UTF-8 does not
+// survive the way to a QString and back.
+std::filesystem::path argumentPath(const QString& argument, const std::vector<std::string>& given)
 {
-    const QStringList arguments = QCoreApplication::arguments();
-    for (int i = 1; i < argc && i < arguments.size(); ++i) {
-        if (arguments[i] == argument)
-            return argv[i];
+    for (const auto& bytes : given) {
+        if (QString::fromLocal8Bit(bytes) == argument)
+            return bytes;
     }
     return QFile::encodeName(argument).toStdString();
 }
@@ -47,10 +50,11 @@ bool writeFile(const std::filesystem::path& path, const QString& text)
 
 int main(int argc, char** argv)
 {
-    // A command-line tool: pictures are decoded without a display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName("lumble-check");
+    const std::vector<std::string> given(argv, argv + argc);
+    QStringList arguments;
+    for (const auto& argument : given)
+        arguments << QString::fromLocal8Bit(argument);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -64,8 +68,17 @@ int main(int argc, char** argv)
     parser.addOptions({quick, sheet});
     parser.addPositionalArgument("FOLDER", "The word library (default: the words folder beside lumble).",
                                  "[FOLDER]");
-    if (!parser.parse(QCoreApplication::arguments()))
+    if (!parser.parse(arguments))
         return fail(parser.errorText().toStdString());
+
+    // Pictures are decoded with Qt's graphics but without a display; names alone need neither.
+    std::unique_ptr<QCoreApplication> app;
+    if (parser.isSet(quick)) {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    } else {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    }
     if (parser.isSet("help"))
         parser.showHelp(0);
     const QStringList folders = parser.positionalArguments();
@@ -76,9 +89,9 @@ int main(int argc, char** argv)
 
     const std::filesystem::path words = folders.isEmpty()
                                             ? lumble::QtSystemServices().applicationFolder() / "words"
-                                            : argumentPath(folders.front(), argc, argv);
+                                            : argumentPath(folders.front(), given);
     const std::filesystem::path sheetPath =
-        parser.isSet(sheet) ? argumentPath(parser.value(sheet), argc, argv) : std::filesystem::path();
+        parser.isSet(sheet) ? argumentPath(parser.value(sheet), given) : std::filesystem::path();
     if (!sheetPath.empty() && lumble::liesWithin(sheetPath, words))
         return fail("the sheet " + sheetPath.string() +
                     " would lie inside the word library; write it elsewhere");
