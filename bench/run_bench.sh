@@ -71,6 +71,34 @@ printf 'Start: %.1f ms; find: %.1f ms; ratio %s (goal 2)\n' "$start_ms" "$find_m
 printf 'Gathering alone: %.1f ms for %.0f items, %.0f folders listed (the list and each group once)\n' \
     "$(core gatherBigWordList real_time)" "$(core gatherBigWordList items)" "$(core gatherBigWordList folders_listed)"
 
+echo "== lumble-check over the same 100,000 items, against find over the same tree"
+hyperfine --style none --warmup 2 --runs 10 --export-json "$work/check.json" \
+    "$build/lumble-check --quick $work/big/words" >/dev/null
+hyperfine --style none --warmup 2 --runs 10 --export-json "$work/find-tree.json" "find $work/big/words" >/dev/null
+check_ms=$(median_ms "$work/check.json"); tree_ms=$(median_ms "$work/find-tree.json")
+printf 'lumble-check --quick: %.1f ms; find: %.1f ms; ratio %s (goal 2)\n' "$check_ms" "$tree_ms" "$(ratio "$check_ms" "$tree_ms")"
+# Decoding every picture: a small JPEG, linked as the 1,000 items of each group.
+python3 - "$work/small.ppm" <<'PY'
+import sys
+with open(sys.argv[1], "wb") as ppm:
+    ppm.write(b"P6 64 48 255\n" + bytes([200, 120, 40]) * 64 * 48)
+PY
+cjpeg -outfile "$work/small.jpg" "$work/small.ppm"
+python3 - "$work/small.jpg" "$work/pictures" <<'PY'
+import os, shutil, sys
+for g in range(100):
+    group = os.path.join(sys.argv[2], "words", "Big", f"group {g}")
+    os.makedirs(group)
+    first = os.path.join(group, "word0.jpg")
+    shutil.copyfile(sys.argv[1], first)
+    for i in range(1, 1000):
+        os.link(first, os.path.join(group, f"word{i}.jpg"))
+PY
+hyperfine --style none --runs 2 --export-json "$work/decode.json" "$build/lumble-check $work/pictures/words" >/dev/null
+decode_ms=$(median_ms "$work/decode.json")
+printf 'lumble-check decoding every picture (64 x 48 JPEG): %.0f ms, %.0f us an item; ratio to find %s\n' \
+    "$decode_ms" "$(python3 -c "print($decode_ms / 100)")" "$(ratio "$decode_ms" "$tree_ms")"
+
 echo "== Start-up to the start page drawn, with 2,000 word lists, against a bare full-screen window"
 mkdir -p "$work/app/words"
 for i in $(seq 2000); do mkdir "$work/app/words/List $i"; done
