@@ -1,12 +1,12 @@
 #include "check/qt/qt_picture_probe.h"
 
 #include "platform/qt/word_picture.h"
+#include "platform/regular_file.h"
 
 #include <QBuffer>
 #include <QPainter>
 #include <QSize>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,7 +26,7 @@ PictureFacts::Kind unopenedKind(const std::filesystem::path& path)
         return PictureFacts::Kind::notAFile;
     if (facts.st_size == 0)
         return PictureFacts::Kind::emptyFile;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = openRegularFile(path);
     if (fd < 0)
         return PictureFacts::Kind::unreadableFile;
     ::close(fd);
