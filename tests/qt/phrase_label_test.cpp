@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QRegularExpression>
 
+#include <ostream>
+
 namespace lumble::testing {
 namespace {
 
@@ -52,6 +54,11 @@ struct PhraseCase {
     QSize label;
     bool whole; // false: cut short around its asterisks
 };
+
+void PrintTo(const PhraseCase& phrase, std::ostream* out)
+{
+    *out << phrase.what;
+}
 
 const QSize wordPageLabel(1000, 80);
 const QString longWord = QString("Supercalifragilisticexpialidocious").repeated(3);
