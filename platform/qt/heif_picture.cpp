@@ -3,6 +3,7 @@
 #include "platform/qt/colour_planes.h"
 
 #include <libheif/heif.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <vector>
@@ -73,6 +74,30 @@ std::vector<ColourPlane> planesOf(const heif_image& image)
     return planes;
 }
 
+// The primary image decoded by libheif and scaled smoothly to `target` pixels.
+QImage decodedAt(const heif_image_handle& primary, Size target)
+{
+    const std::unique_ptr<heif_decoding_options, OptionsRelease> options(heif_decoding_options_alloc());
+    options->ignore_transformations = false; // the stored rotation and mirroring stand the photo upright
+    heif_image* decoded = nullptr;
+    // Plane by plane, as libheif converts colours anyway: asking for interleaved
+    // pixels would cost one more full-size copy.
+    if (heif_decode_image(&primary, &decoded, heif_colorspace_RGB, heif_chroma_444, options.get()).code !=
+        heif_error_Ok)
+        return {};
+    const std::unique_ptr<heif_image, ImageRelease> image(decoded);
+    const auto planes = planesOf(*image);
+    const Size full{heif_image_get_width(image.get(), heif_channel_R),
+                    heif_image_get_height(image.get(), heif_channel_R)};
+    if (planes.empty() || full.width < 1 || full.height < 1 || target.width < 1 || target.height < 1)
+        return {};
+    // Shrunk by whole blocks to between one and two times the target, then smoothly to it.
+    const int factor = std::max(1, std::min(full.width / target.width, full.height / target.height));
+    return shrunkByBlocks(planes, full, factor, qtFormatOf(primary))
+        .scaled(target.width, target.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
 } // namespace
 
 void HeifPicture::Release::operator()(heif_context* context) const
@@ -123,25 +148,12 @@ Size HeifPicture::size() const
 
 QImage HeifPicture::render(Size target) const
 {
-    const std::unique_ptr<heif_decoding_options, OptionsRelease> options(heif_decoding_options_alloc());
-    options->ignore_transformations = false; // the stored rotation and mirroring stand the photo upright
-    heif_image* decoded = nullptr;
-    // Plane by plane, as libheif converts colours anyway: asking for interleaved
-    // pixels would cost one more full-size copy.
-    if (heif_decode_image(primary_.get(), &decoded, heif_colorspace_RGB, heif_chroma_444, options.get())
-            .code != heif_error_Ok)
-        return {};
-    const std::unique_ptr<heif_image, ImageRelease> image(decoded);
-    const auto planes = planesOf(*image);
-    const Size full{heif_image_get_width(image.get(), heif_channel_R),
-                    heif_image_get_height(image.get(), heif_channel_R)};
-    if (planes.empty() || full.width < 1 || full.height < 1 || target.width < 1 || target.height < 1)
-        return {};
-    // Shrunk by whole blocks to between one and two times the target, then smoothly to it.
-    const int factor = std::max(1, std::min(full.width / target.width, full.height / target.height));
-    return shrunkByBlocks(planes, full, factor, qtFormatOf(*primary_))
-        .scaled(target.width, target.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage shown = decodedAt(*primary_, target);
+    // The decoders' threads free their full-size frames into malloc arenas of
+    // their own, which keep them; handing them back now keeps a game of twenty
+    // photos to the memory of one.
+    malloc_trim(0);
+    return shown;
 }
 
 } // namespace lumble
