@@ -1,6 +1,8 @@
 #include "bench/bench_inputs.h"
 
 #include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <random>
@@ -24,6 +26,23 @@ void writePhoto(const QString& path, int width, int height, const char* format)
     }
     if (!photo.save(path, format, 90))
         throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+void writeHeifPhoto(const QString& path, int width, int height)
+{
+    QTemporaryDir folder;
+    const QString png = folder.filePath("photo.png");
+    writePhoto(png, width, height, "PNG");
+    QProcess encoder;
+    QStringList arguments{"--quality", "50", png, "--output", path};
+    // The AV1 encoder's fastest setting: minutes less to make, the same work to decode.
+    if (path.endsWith(".avif"))
+        arguments << "-p"
+                  << "speed=9";
+    encoder.start("heif-enc", arguments);
+    if (!encoder.waitForFinished(-1) || encoder.exitStatus() != QProcess::NormalExit ||
+        encoder.exitCode() != 0)
+        throw std::runtime_error("heif-enc cannot write " + path.toStdString());
 }
 
 } // namespace lumble::bench

@@ -1,12 +1,15 @@
 // Whole-program measurements through the real main window on the offscreen
 // platform: memory over a game of photos, the cost of a key press, and Start.
-//   game_bench photos DIR N          writes N 24-megapixel JPEGs into DIR/words/Photos/g
+//   game_bench photos DIR N [FORMAT] writes N photos into DIR/words/Photos/g: 24-megapixel
+//                                    JPEGs, or with FORMAT heic or avif 12-megapixel ones
 //   game_bench memory DIR            plays DIR/words/Photos to the end; prints peak memory
+//   game_bench libheif FILE          decodes FILE with libheif alone into RGB; prints peak memory
 //   game_bench keys                  10,000 key presses on the word page; prints median and p99
 //   game_bench wrongkeys             wrong keys with the bell asked of the sound server, and silent
 //   game_bench start DIR LIST RUNS   times Start on DIR/words/LIST; prints the median
 #include "app/qorvi_wendaro.h"
 #include "bench/bench_inputs.h"
+#include "bench/libheif_floor.h"
 #include "bench/typing.h"
 #include "library/word_gathering.h"
 #include "platform/disk_folder_lister.h"
@@ -66,15 +69,19 @@ struct Program {
     }
 };
 
-int photos(const std::filesystem::path& folder, int count)
+int photos(const std::filesystem::path& folder, int count, const std::string& format)
 {
     const auto group = folder / "words/Photos/g";
     std::filesystem::create_directories(group);
-    const auto first = QString::fromStdString((group / "photo.jpg").string());
-    lumble::bench::writePhoto(first, 6000, 4000, "JPEG");
+    const auto first = QString::fromStdString((group / ("photo." + format)).string());
+    if (format == "jpg")
+        lumble::bench::writePhoto(first, 6000, 4000, "JPEG");
+    else
+        lumble::bench::writeHeifPhoto(first, 4000, 3000); // 12 megapixels, as phones take them
     const char* names[] = {"cat", "dog", "sun", "hat", "bus", "cow", "pig", "hen", "fox", "owl"};
     for (int i = 0; i < count; ++i) {
-        const auto name = std::string(names[i % 10]) + "." + names[i % 10] + "." + std::to_string(i) + ".jpg";
+        const auto name =
+            std::string(names[i % 10]) + "." + names[i % 10] + "." + std::to_string(i) + "." + format;
         std::filesystem::copy_file(first.toStdString(), group / name);
     }
     std::filesystem::remove(first.toStdString());
@@ -102,6 +109,17 @@ int memory(const std::filesystem::path& folder)
         "memory: %d photos played; peak resident memory %ld MB on the start page, %ld MB after the game "
         "(+%ld MB)\n",
         words, startPage, end, end - startPage);
+    return 0;
+}
+
+int libheifMemory(const std::string& file)
+{
+    const long before = peakMegabytes();
+    lumble::bench::decodeWithLibheif(file.c_str());
+    const long after = peakMegabytes();
+    std::printf(
+        "libheif alone, one photo into RGB: peak resident memory %ld MB before, %ld MB after (+%ld MB)\n",
+        before, after, after - before);
     return 0;
 }
 
@@ -201,10 +219,12 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.size() == 3 && args[0] == "photos")
-        return photos(args[1], std::stoi(args[2]));
+    if ((args.size() == 3 || args.size() == 4) && args[0] == "photos")
+        return photos(args[1], std::stoi(args[2]), args.size() == 4 ? args[3] : "jpg");
     if (args.size() == 2 && args[0] == "memory")
         return memory(args[1]);
+    if (args.size() == 2 && args[0] == "libheif")
+        return libheifMemory(args[1]);
     if (args.size() == 1 && args[0] == "keys")
         return keys();
     if (args.size() == 1 && args[0] == "wrongkeys")

@@ -27,10 +27,23 @@ djpeg4=$(median_ms "$work/djpeg4.json")
 printf '24 MP JPEG at a device pixel ratio of 2: %.1f ms; djpeg -scale 1/4: %.1f ms; ratio %s (goal 1.2)\n' \
     "$jpeg2" "$djpeg4" "$(ratio "$jpeg2" "$djpeg4")"
 printf '24 MP PNG: %.1f ms; plain full decode: %.1f ms; ratio %s (goal 1.2)\n' "$png" "$png_floor" "$(ratio "$png" "$png_floor")"
+for format in heic avif; do
+    ours=$(get "wordPicture/$format"); floor=$(get "libheifDecode/$format")
+    printf '12 MP %s: %.1f ms; libheif alone into RGB: %.1f ms; ratio %s (goal 1.2)\n' \
+        "${format^^}" "$ours" "$floor" "$(ratio "$ours" "$floor")"
+done
 
 echo "== Memory over a whole game of twenty 24 MP photos"
 "$bench/game_bench" photos "$work/photos" 20 2>/dev/null
 "$bench/game_bench" memory "$work/photos" 2>/dev/null
+for format in heic avif; do
+    echo "== Memory over a whole game of twenty 12 MP ${format^^} photos (goal +40 MB), and libheif alone on one"
+    "$bench/game_bench" photos "$work/$format" 20 "$format" 2>/dev/null
+    "$bench/game_bench" memory "$work/$format" 2>/dev/null
+    one=$(ls "$work/$format"/words/Photos/g/* | head -n 1)
+    "$bench/game_bench" libheif "$one" 2>/dev/null
+    printf 'each photo: %s bytes\n' "$(stat -c %s "$one")"
+done
 
 echo "== A key press on the word page"
 "$bench/game_bench" keys 2>/dev/null
