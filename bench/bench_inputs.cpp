@@ -34,9 +34,11 @@ void writeHeifPhoto(const QString& path, int width, int height)
     const QString png = folder.filePath("photo.png");
     writePhoto(png, width, height, "PNG");
     QProcess encoder;
-    QStringList arguments{"--quality", "50", png, "--output", path};
-    // The AV1 encoder's fastest setting: minutes less to make, the same work to decode.
-    if (path.endsWith(".avif"))
+    // Files about as large as a phone's 12-megapixel photos (2 to 3 MB); AV1 at
+    // its fastest setting, minutes less to make and the same work to decode.
+    const bool avif = path.endsWith(".avif");
+    QStringList arguments{"--quality", avif ? "80" : "50", png, "--output", path};
+    if (avif)
         arguments << "-p"
                   << "speed=9";
     encoder.start("heif-enc", arguments);
