@@ -31,11 +31,6 @@ PANEL = (1000, 800)
 TENTH = PANEL[1] // 10
 
 
-def whole(value):
-    """The program's conversion to whole pixels: nearest, halves away from zero."""
-    return int(value + 0.5) if value >= 0 else -int(-value + 0.5)
-
-
 def make_library(folder):
     words = os.path.join(folder, "words")
     colours = [(220, 80, 60), (60, 160, 90), (70, 110, 200)]
@@ -49,26 +44,39 @@ def make_library(folder):
     return contents(folder)
 
 
+# Where the controls should be, written out for each screen tested as the core's
+# layout tests state them: a layout formula recomputed here would repeat the
+# program's mistakes. For each screen, the panel's top left and the start page.
+START_PAGES = {
+    (1280, 1024): ((140, 112), {
+        "instructions": (240, 312, 800, 120), "combo": (240, 512, 800, 60), "Start": (490, 712, 300, 60),
+        "Quit": (490, 802, 300, 60), "stinfo": (340, 892, 600, 20)}),
+    (1000, 800): ((0, 0), {
+        "instructions": (100, 200, 800, 120), "combo": (100, 400, 800, 60), "Start": (350, 600, 300, 60),
+        "Quit": (350, 690, 300, 60), "stinfo": (200, 780, 600, 20)}),
+    (800, 600): ((-100, -100), {
+        "instructions": (0, 100, 800, 120), "combo": (0, 300, 800, 60), "Start": (250, 500, 300, 60),
+        "Quit": (250, 590, 300, 60), "stinfo": (100, 680, 600, 20)}),
+}
+# The picture well for each picture size, and the results page, within the panel.
+PICTURE_PLACES = {
+    (1400, 700): (150, 185, 700, 350), (700, 1120): (325, 80, 350, 560), (400, 300): (300, 210, 400, 300),
+    (1400, 1120): (150, 80, 700, 560),
+}
+SCORE_PLACE = (100, 370, 800, 60)
+MORE_PLACE = (100, 667, 800, 60)
+
+
+def within(panel, place):
+    return (panel[0] + place[0], panel[1] + place[1], place[2], place[3])
+
+
 def expected_start_page(screen):
-    panel_left = whole((screen[0] - PANEL[0]) / 2)
-    panel_top = whole((screen[1] - PANEL[1]) / 2)
-    centre = lambda width: whole(panel_left + (PANEL[0] - width) / 2)
-    start_top = whole(panel_top + 3 * PANEL[1] / 4)
-    quit_top = whole(start_top + 60 * 1.5)
-    return (panel_left, panel_top), {
-        "instructions": (centre(800), whole(panel_top + PANEL[1] / 4), 800, 120),
-        "combo": (centre(800), whole(panel_top + PANEL[1] / 2), 800, 60),
-        "Start": (centre(300), start_top, 300, 60),
-        "Quit": (centre(300), quit_top, 300, 60),
-        "stinfo": (centre(600), whole(quit_top + 60 * 1.5), 600, 20),
-    }
+    return START_PAGES[screen]
 
 
 def expected_picture(panel, size):
-    box_w, box_h = whole(PANEL[0] * 0.7), whole(PANEL[1] * 0.7)
-    scale = min(box_w / size[0], box_h / size[1], 1.0)
-    w, h = whole(size[0] * scale), whole(size[1] * scale)
-    return (whole(panel[0] + (PANEL[0] - w) / 2), whole(panel[1] + (PANEL[1] * 0.7 - h) / 2 + PANEL[1] / 10), w, h)
+    return within(panel, PICTURE_PLACES[size])
 
 
 class Bells:
@@ -177,11 +185,9 @@ def play_game(lumble, beeps, panel, hints, capitals):
     more = lumble.shown("push button", "More...")[0]
     points, caption = wait_for("the score", lambda: lumble.shown("label") if len(lumble.shown("label")) == 2 else None)
     check(caption.name == "You Scored", f"the results page shows {caption.name!r}")
-    check(lumble.extents(points) == (panel[0] + 100, whole(panel[1] + (PANEL[1] - 60) / 2), 800, 60),
-          "score misplaced")
+    check(lumble.extents(points) == within(panel, SCORE_PLACE), "score misplaced")
     check(lumble.extents(caption) == (panel[0] + 100, lumble.extents(points)[1] - 120, 800, 60), "caption misplaced")
-    check(lumble.extents(more) == (panel[0] + 100, whole(panel[1] + 5 * PANEL[1] / 6), 800, 60),
-          "More... misplaced")
+    check(lumble.extents(more) == within(panel, MORE_PLACE), "More... misplaced")
     lumble.key("Return", "x")
     return points.name, more
 
