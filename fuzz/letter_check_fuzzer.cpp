@@ -8,10 +8,10 @@
 // key (a whole UTF-8 sequence, "\r" being Return). Random draws come from the
 // actions too.
 #include "fuzz/fuzz_random.h"
-#include "fuzz/in_memory_platform.h"
 #include "fuzz/require.h"
 #include "game/game.h"
 #include "support/fakes.h"
+#include "support/in_memory_files.h"
 #include "support/in_memory_pictures.h"
 #include "text/fields.h"
 #include "text/unicode_text.h"
@@ -79,18 +79,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string_view actions = input;
 
     const std::filesystem::path app("/app");
-    fuzzing::InMemoryLister lister;
-    lister.add(app / "words", "list");
-    lister.add(app / "words" / "list", "group");
+    const auto group = app / "words" / "list" / "group";
+    testing::InMemoryLister lister;
+    lister.addFolder(group);
     const int nameCount = fieldCount(names, '\n');
     for (int n = 1; n <= std::min(nameCount, 8); ++n) {
         const std::string name = field(names, '\n', n);
         if (!name.empty())
-            lister.add(app / "words" / "list" / "group", name);
+            lister.addFile(group, name);
     }
-    fuzzing::InMemoryReader reader;
+    testing::InMemoryReader reader;
+    auto& substitutionLines = reader.files[app / "CharacterSubstitution.txt"];
     for (int n = 1; n <= fieldCount(substitutions, '\n'); ++n)
-        reader.lines.push_back(toNfc(field(substitutions, '\n', n)));
+        substitutionLines.push_back(toNfc(field(substitutions, '\n', n)));
 
     testing::FakeWindow window;
     testing::FakeSystem system(app);

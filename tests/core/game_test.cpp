@@ -1,9 +1,7 @@
 #include "game/game.h"
-#include "platform/disk_folder_lister.h"
-#include "platform/file_text_reader.h"
 #include "support/fakes.h"
+#include "support/in_memory_files.h"
 #include "support/in_memory_pictures.h"
-#include "support/temp_library.h"
 
 #include <gtest/gtest.h>
 
@@ -15,18 +13,23 @@ namespace {
 
 using testing::FakeSystem;
 using testing::FakeWindow;
+using testing::InMemoryLister;
 using testing::InMemoryPictureSource;
+using testing::InMemoryReader;
 using testing::ScriptedRandom;
-using testing::TempLibrary;
 
-// A game over a real library on disk, played through fake controls.
+// Where the game looks for its library, which is held in memory.
+const std::filesystem::path appFolder = "/app";
+const std::filesystem::path wordsFolder = appFolder / "words";
+
+// A game over a library in memory, played through fake controls.
 class GameTest : public ::testing::Test {
 protected:
     GameTest()
     {
-        library.addFile("words/Animals/farm/cat.png");
-        library.addFile("words/Animals/farm/horse.png");
-        library.addFile("words/Animals/pond/frog.png");
+        lister.addFile(wordsFolder / "Animals/farm/cat.png");
+        lister.addFile(wordsFolder / "Animals/farm/horse.png");
+        lister.addFile(wordsFolder / "Animals/pond/frog.png");
         pictures.sizes = {{"cat.png", {400, 300}}, {"horse.png", {1400, 700}}, {"frog.png", {700, 1120}}};
     }
 
@@ -61,11 +64,10 @@ protected:
         return window.text(Control::txtScore);
     }
 
-    TempLibrary library;
     FakeWindow window;
-    FakeSystem system{library.root()};
-    DiskFolderLister lister;
-    FileTextReader reader;
+    FakeSystem system{appFolder};
+    InMemoryLister lister;
+    InMemoryReader reader;
     InMemoryPictureSource pictures;
     ScriptedRandom random;
     Game game{window, system, lister, reader, pictures, random};
@@ -73,8 +75,8 @@ protected:
 
 TEST_F(GameTest, OpenListsTheWordListsAndSaysWhereTheLibraryIs)
 {
-    library.addFolder("words/Colours");
-    library.addFolder("words/.drafts");
+    lister.addFolder(wordsFolder / "Colours");
+    lister.addFolder(wordsFolder / ".drafts");
     // A screen where the laid-out page differs from the design.
     system.screen = {1280, 1024};
     open();
@@ -87,7 +89,7 @@ TEST_F(GameTest, OpenListsTheWordListsAndSaysWhereTheLibraryIs)
 
 TEST_F(GameTest, MissingLibraryIsExplainedOnTheStartPage)
 {
-    std::filesystem::remove_all(library.words());
+    lister.remove(wordsFolder);
     open();
     EXPECT_TRUE(window.rows.empty());
     EXPECT_NE(window.text(Control::stinfo).find("no folder named words"), std::string::npos);
@@ -140,8 +142,8 @@ TEST_F(GameTest, EachItemIsPresentedOnceInTheShuffledOrder)
 
 TEST_F(GameTest, TypingRevealsLettersAndWrongLettersBeep)
 {
-    std::filesystem::remove_all(library.words());
-    library.addFile("words/One/g/cat.png");
+    lister.remove(wordsFolder);
+    lister.addFile(wordsFolder / "One/g/cat.png");
     open();
     game.btnStart_Action();
     ASSERT_EQ(window.currentPage, Page::word);
@@ -187,9 +189,9 @@ TEST_F(GameTest, KeysOnTheStartPageAreIgnored)
 
 TEST_F(GameTest, EmptyWordListBeepsAndStaysOnTheStartPage)
 {
-    library.addFolder("words/AAA empty/group");
-    library.addFile("words/AAA empty/loose.png");
-    library.addFile("words/AAA empty/group/.DS_Store");
+    lister.addFolder(wordsFolder / "AAA empty/group");
+    lister.addFile(wordsFolder / "AAA empty/loose.png");
+    lister.addFile(wordsFolder / "AAA empty/group/.DS_Store");
     open();
     ASSERT_EQ(window.rows.front(), "AAA empty");
     game.btnStart_Action();
@@ -200,8 +202,8 @@ TEST_F(GameTest, EmptyWordListBeepsAndStaysOnTheStartPage)
 
 TEST_F(GameTest, MissingNamedTargetWarnsInRedAndStillPlays)
 {
-    std::filesystem::remove_all(library.words());
-    library.addFile("words/One/g/the cat sat.dog.jpg");
+    lister.remove(wordsFolder);
+    lister.addFile(wordsFolder / "One/g/the cat sat.dog.jpg");
     open();
     random.draws = {1};
     game.btnStart_Action();
@@ -213,8 +215,8 @@ TEST_F(GameTest, MissingNamedTargetWarnsInRedAndStillPlays)
 
 TEST_F(GameTest, ItemThatIsNotAPictureGetsAPlaceholderLaidOutByTheSameRules)
 {
-    std::filesystem::remove_all(library.words());
-    library.addFile("words/One/g/notes.txt", "just text");
+    lister.remove(wordsFolder);
+    lister.addFile(wordsFolder / "One/g/notes.txt");
     open();
     game.btnStart_Action();
     ASSERT_EQ(window.currentPage, Page::word);
@@ -228,9 +230,9 @@ TEST_F(GameTest, ItemThatIsNotAPictureGetsAPlaceholderLaidOutByTheSameRules)
 
 TEST_F(GameTest, PhraseWithoutAnyWordIsSkipped)
 {
-    std::filesystem::remove_all(library.words());
-    library.addFile("words/One/g/   .png");
-    library.addFile("words/One/g/dog.png");
+    lister.remove(wordsFolder);
+    lister.addFile(wordsFolder / "One/g/   .png");
+    lister.addFile(wordsFolder / "One/g/dog.png");
     open();
     game.btnStart_Action();
     ASSERT_EQ(window.currentPage, Page::word);
@@ -247,7 +249,7 @@ TEST(GameProblems, AreReportedOnceAndShownOnTheStartPage)
     using Expected = std::function<std::string(const std::filesystem::path& words)>;
     const struct {
         const char* situation;
-        std::vector<std::pair<std::string, std::string>> items; // below words/One/g: name, bytes
+        std::vector<std::string> items; // below words/One/g
         Expected reported;
         Expected shown; // null: the start page says something else
     } cases[] = {
@@ -260,13 +262,13 @@ TEST(GameProblems, AreReportedOnceAndShownOnTheStartPage)
              return "No word library: there is no folder named words at " + words.string();
          }},
         {"not a picture",
-         {{"notes.txt", "text"}},
+         {"notes.txt"},
          [](const auto& words) {
              return "not a picture, shown as a grey square: " + (words / "One/g/notes.txt").string();
          },
          [](const auto&) { return std::string("Not a picture, shown as a grey square: notes.txt"); }},
         {"no word to spell",
-         {{"cat.png", ""}, {"   .png", ""}},
+         {"cat.png", "   .png"},
          [](const auto& words) {
              return "skipping " + (words / "One/g/   .png").string() + ": no word to spell";
          },
@@ -274,14 +276,12 @@ TEST(GameProblems, AreReportedOnceAndShownOnTheStartPage)
     };
     for (const auto& problem : cases) {
         SCOPED_TRACE(problem.situation);
-        TempLibrary library;
-        std::filesystem::remove_all(library.words());
-        for (const auto& [name, bytes] : problem.items)
-            library.addFile("words/One/g/" + name, bytes);
+        InMemoryLister lister;
+        for (const auto& name : problem.items)
+            lister.addFile(wordsFolder / "One/g" / name);
         FakeWindow window;
-        FakeSystem system{library.root()};
-        DiskFolderLister lister;
-        FileTextReader reader;
+        FakeSystem system{appFolder};
+        InMemoryReader reader;
         InMemoryPictureSource pictures;
         pictures.sizes = {{"cat.png", {400, 300}}};
         ScriptedRandom random;
@@ -290,18 +290,18 @@ TEST(GameProblems, AreReportedOnceAndShownOnTheStartPage)
         game.btnStart_Action();
         while (window.currentPage == Page::word)
             game.WordButton_Action();
-        EXPECT_EQ(system.reports, std::vector<std::string>{problem.reported(library.words())});
+        EXPECT_EQ(system.reports, std::vector<std::string>{problem.reported(wordsFolder)});
         if (problem.shown) {
-            EXPECT_EQ(window.text(Control::stinfo), problem.shown(library.words()));
+            EXPECT_EQ(window.text(Control::stinfo), problem.shown(wordsFolder));
         }
     }
 }
 
 TEST_F(GameTest, SubstitutionTableMapsTypedKeysWhenSwitchedOn)
 {
-    std::filesystem::remove_all(library.words());
-    library.addFile("words/One/g/cat.png");
-    library.addFile("CharacterSubstitution.txt", "1*c\n2*a*ignored\n");
+    lister.remove(wordsFolder);
+    lister.addFile(wordsFolder / "One/g/cat.png");
+    reader.files[appFolder / "CharacterSubstitution.txt"] = {"1*c", "2*a*ignored"};
     open();
     game.btnStart_Action();
     type("1");
