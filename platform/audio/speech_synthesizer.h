@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/audio/pcm.h"
+#include "platform/voice.h"
+
+#include <optional>
+
+namespace lumble {
+
+// Turns the computer voice's words into sound. Called on the voice's own
+// thread, never on the one that handles keys.
+class SpeechSynthesizer {
+public:
+    virtual ~SpeechSynthesizer() = default;
+    // Nothing when the speech cannot be made at all.
+    virtual std::optional<Pcm> synthesize(const Speech& speech) = 0;
+};
+
+} // namespace lumble
