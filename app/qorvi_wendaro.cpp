@@ -36,10 +36,8 @@ QWidget* newCentralWidget(QMainWindow& window)
 
 } // namespace
 
-qorviWendaro::qorviWendaro(lumble::SystemServices& system, const lumble::FolderLister& lister,
-                           const lumble::TextFileReader& reader, const lumble::PictureSource& pictures,
-                           lumble::RandomSource& random)
-    : controls_(newCentralWidget(*this)), game_(controls_, system, lister, reader, pictures, random)
+qorviWendaro::qorviWendaro(const lumble::GameServices& services)
+    : controls_(newCentralWidget(*this)), game_(controls_, services)
 {
     setObjectName("qorviWendaro");
     setMenuBar(qorviWendaroMenuBar::request());
@@ -101,6 +99,13 @@ void qorviWendaro::keyPressEvent(QKeyEvent* event)
 
 bool qorviWendaro::eventFilter(QObject* watched, QEvent* event)
 {
+    // The picture and the phrase are not buttons, but a child who cannot read
+    // yet taps them to hear the word again.
+    if (event->type() == QEvent::MouseButtonPress && (watched == controls_.widget(Control::WordDisplay) ||
+                                                      watched == controls_.widget(Control::WordTextbox))) {
+        game_.sayWordAgain();
+        return true;
+    }
     // An open popup, such as the drop-down's list, has the keyboard instead of
     // the window; command keys still go to the game, so Ctrl+Q quits from there.
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&

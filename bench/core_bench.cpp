@@ -51,11 +51,11 @@ void keyPress(benchmark::State& state)
         library.addFile("words/Long/g/" + name);
         pictures.sizes[name] = {6000, 4000};
     }
-    lumble::testing::FakeSystem system(library.root());
+    lumble::testing::FakeDesktop system(library.root());
     lumble::DiskFolderLister lister;
     lumble::FileTextReader reader;
     lumble::testing::ScriptedRandom random;
-    lumble::Game game(window, system, lister, reader, pictures, random);
+    lumble::Game game(window, system.services(lister, reader, pictures, random));
     game.Open();
     game.btnStart_Action();
 

@@ -78,10 +78,10 @@ std::string fingerprint(const fs::path& root)
 }
 
 // Everything the game has reported to the adult, one problem a line.
-std::string reportsOf(const FakeSystem& system)
+std::string reportsOf(const FakeDesktop& system)
 {
     std::string lines;
-    for (const auto& problem : system.reports)
+    for (const auto& problem : system.log.lines)
         lines += problem + '\n';
     return lines;
 }
@@ -116,11 +116,11 @@ protected:
     {
         const auto* well = find<QLabel>(Control::WordDisplay);
         const auto* banner = find<QLabel>(Control::txtWellDone);
-        const int beepsBefore = system.beeps;
+        const int beepsBefore = system.sound.beeps;
         click(Control::btnStart);
         if (expected.empty()) {
             EXPECT_EQ(shownPage(), Page::start);
-            EXPECT_EQ(system.beeps, beepsBefore + 1);
+            EXPECT_EQ(system.sound.beeps, beepsBefore + 1);
             return;
         }
         std::multiset<fs::path> presented;
@@ -350,7 +350,7 @@ TEST_F(StrangeLibrary, WordsThatIsAFileLeavesAnEmptyStartPageWithAnExplanation)
     EXPECT_NE(reportsOf(system).find("words is a file"), std::string::npos);
     click(Control::btnStart);
     EXPECT_EQ(shownPage(), Page::start);
-    EXPECT_EQ(system.beeps, 1);
+    EXPECT_EQ(system.sound.beeps, 1);
 }
 
 // True when the folder can be listed by the process as it is now.
@@ -451,7 +451,7 @@ TEST_P(SubstitutionFileKinds, SubstitutesItsLinesAndTheGameGoesOn)
 {
     library.addFile("CharacterSubstitution.txt", GetParam().contents);
     EXPECT_EQ(typeXyt(), "cat");
-    EXPECT_EQ(system.beeps, 0);
+    EXPECT_EQ(system.sound.beeps, 0);
     press(Qt::Key_Return, "\r");
     EXPECT_EQ(shownPage(), Page::results);
 }
@@ -471,12 +471,12 @@ TEST_F(StrangeLibrary, SubstitutionFileThatCannotBeReadLeavesKeysAsTyped)
         const fs::path file = library.root() / "CharacterSubstitution.txt";
         fs::remove_all(file);
         make(file);
-        system.beeps = 0;
-        system.reports.clear();
+        system.sound.beeps = 0;
+        system.log.lines.clear();
         alarm(60); // a FIFO must not block the game
         EXPECT_EQ(typeXyt(), "***");
         alarm(0);
-        EXPECT_EQ(system.beeps, 3);
+        EXPECT_EQ(system.sound.beeps, 3);
         EXPECT_NE(reportsOf(system).find("cannot read " + file.string()), std::string::npos);
         window.reset();
     }

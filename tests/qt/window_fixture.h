@@ -33,7 +33,7 @@ protected:
 
     qorviWendaro& openWindow()
     {
-        window = std::make_unique<qorviWendaro>(system, lister, reader, pictures, random);
+        window = std::make_unique<qorviWendaro>(system.services(lister, reader, pictures, random));
         window->showOnMainScreen();
         return *window;
     }
@@ -63,7 +63,7 @@ protected:
     }
 
     TempLibrary library;
-    FakeSystem system{library.root(), {1280, 1024}};
+    FakeDesktop system{library.root(), {1280, 1024}};
     DiskFolderLister lister;
     FileTextReader reader;
     QtPictureSource pictures;
