@@ -61,6 +61,23 @@ FindingText describe(const Finding& finding)
     case FindingKind::noWordLists:
         return {"The library has no word lists: the start page offers nothing to choose.",
                 "Make a folder for each word list in it, with group folders of pictures inside."};
+    case FindingKind::unplayableRecording:
+        return {"The recording " + subject + " cannot be played: the word is silent.",
+                "Record it again, or save it as M4A, MP3, Ogg, Opus, WAV or FLAC."};
+    case FindingKind::unusedRecording:
+        return {"The recording " + subject +
+                    " is named after no picture or word of its group: it is never played.",
+                "Name it like a picture without its extension, or like the word to spell."};
+    case FindingKind::longRecording:
+        return {"The recording " + subject + " is longer than 20 seconds: only its start is played.",
+                "Record just the word or the phrase."};
+    case FindingKind::silentRecording:
+        return {"The recording " + subject + " is silent: the child hears nothing.",
+                "Record it again, closer to the microphone."};
+    case FindingKind::missingSpeechVoice:
+        return {"No computer voice speaks " + subject +
+                    ": the engine's default voice reads the words instead.",
+                "Name another language in .speak (en, fr, de, es...), or record the words."};
     case FindingKind::hidden:
         return {subject + " begins with \".\": it is hidden and never played.",
                 "Remove the leading \".\" to play it."};

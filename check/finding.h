@@ -20,6 +20,11 @@ enum class FindingKind {
     fileAsWordList,      // a file beside the word lists: offered, but plays nothing
     nothingToPlay,       // Start only beeps
     noWordLists,         // the start page offers nothing
+    unplayableRecording, // the word is silent
+    unusedRecording,     // matches no picture of its group: never played
+    longRecording,       // only its first 20 seconds are played
+    silentRecording,     // plays, but nothing is heard
+    missingSpeechVoice,  // the computer voice speaks another language
     // Notes: left out of play on purpose, by a name beginning with ".".
     hidden,
 };

@@ -6,6 +6,7 @@
 #include "check/sheet_place.h"
 #include "check/text_report.h"
 #include "platform/disk_folder_lister.h"
+#include "platform/file_text_reader.h"
 #include "platform/program_folder.h"
 
 #include <QCommandLineParser>
@@ -97,7 +98,9 @@ int main(int argc, char** argv)
 
     const lumble::DiskFolderLister lister;
     lumble::QtPictureProbe pictures(!sheetPath.empty());
-    const auto check = lumble::checkLibrary(lister, words, parser.isSet(quick) ? nullptr : &pictures);
+    const lumble::FileTextReader reader;
+    const auto check =
+        lumble::checkLibrary(lister, reader, words, parser.isSet(quick) ? nullptr : &pictures, nullptr);
     if (check.problem != lumble::ListingProblem::none)
         return fail(lumble::libraryProblemText(check));
 

@@ -23,6 +23,10 @@ struct Speech {
     bool operator==(const Speech&) const = default;
 };
 
+// Only the start of a long recording is played: a memo left running must not
+// keep talking over the game.
+inline constexpr int longestVoiceSeconds = 20;
+
 // What a word item says when it is presented.
 using Voice = std::variant<Recording, Speech>;
 

@@ -94,9 +94,10 @@ QString card(const CheckedItem& item, const QString& placeholder)
     if (item.plays.empty()) {
         html += QStringLiteral("<p class=\"phrase\">(skipped)</p>\n");
     } else {
-        html +=
-            QStringLiteral("<p class=\"phrase\">%1</p>\n<p class=\"spell\">spell %2 \u2014 %3</p>\n")
-                .arg(escaped(shownPhrase(item)), escaped(wordToSpellText(item)), escaped(pointsText(item)));
+        html += QStringLiteral("<p class=\"phrase\">%1</p>\n<p class=\"spell\">spell %2 \u2014 %3</p>\n"
+                               "<p class=\"spell\">voice: %4</p>\n")
+                    .arg(escaped(shownPhrase(item)), escaped(wordToSpellText(item)),
+                         escaped(pointsText(item)), escaped(voiceText(item)));
     }
     html += QStringLiteral("<p class=\"name\">%1</p>\n").arg(escaped(item.name));
     if (const auto picture = pictureText(item.picture); !picture.empty())

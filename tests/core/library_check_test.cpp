@@ -1,6 +1,7 @@
 #include "check/item_text.h"
 #include "check/library_check.h"
 #include "platform/disk_folder_lister.h"
+#include "platform/file_text_reader.h"
 #include "support/temp_library.h"
 
 #include <gtest/gtest.h>
@@ -151,7 +152,8 @@ TEST_P(LibraryCheckTest, FindsEveryProblemWhereTheGameMeetsIt)
                       {"empty.png", PictureFacts::Kind::emptyFile},
                       {"locked.png", PictureFacts::Kind::unreadableFile},
                       {"sub", PictureFacts::Kind::notAFile}};
-    const auto check = checkLibrary(DiskFolderLister(), library.words(), &pictures);
+    const auto check =
+        checkLibrary(DiskFolderLister(), FileTextReader(), library.words(), &pictures, nullptr);
     auto found = findingsOf(check);
     std::sort(found.begin(), found.end());
     auto wanted = GetParam().findings;
@@ -165,11 +167,12 @@ INSTANTIATE_TEST_SUITE_P(Libraries, LibraryCheckTest, ::testing::ValuesIn(report
 TEST(LibraryCheck, ALibraryThatCannotBeListedCannotBeChecked)
 {
     testing::TempLibrary library;
-    const auto missing = checkLibrary(DiskFolderLister(), library.words(), nullptr);
+    const auto missing =
+        checkLibrary(DiskFolderLister(), FileTextReader(), library.words(), nullptr, nullptr);
     EXPECT_EQ(missing.problem, ListingProblem::missing);
     EXPECT_EQ(exitStatusOf(missing), 2);
     library.addFile("words", "a file where the library should be");
-    const auto file = checkLibrary(DiskFolderLister(), library.words(), nullptr);
+    const auto file = checkLibrary(DiskFolderLister(), FileTextReader(), library.words(), nullptr, nullptr);
     EXPECT_EQ(file.problem, ListingProblem::notAFolder);
     EXPECT_EQ(exitStatusOf(file), 2);
 }
@@ -178,7 +181,7 @@ TEST(LibraryCheck, WithoutAProbeNoPictureIsOpened)
 {
     testing::TempLibrary library;
     library.addFile("words/A/g/cat.png", "not a picture at all");
-    const auto check = checkLibrary(DiskFolderLister(), library.words(), nullptr);
+    const auto check = checkLibrary(DiskFolderLister(), FileTextReader(), library.words(), nullptr, nullptr);
     ASSERT_EQ(check.lists.size(), 1u);
     EXPECT_EQ(check.lists[0].groups[0].items[0].picture.kind, PictureFacts::Kind::unchecked);
     EXPECT_EQ(exitStatusOf(check), 0);
@@ -190,7 +193,8 @@ TEST(LibraryCheck, CountsListsGroupsItemsProblemsAndNotes)
     for (const char* file : {"A/g/cat.png", "A/g/dog.png", "A/h/big dog.png", "A/h/.x.png", "B/g/owl.png",
                              "B/loose.png", ".Drafts/g/pie.png"})
         library.addFile(std::string("words/") + file);
-    const auto counts = countOf(checkLibrary(DiskFolderLister(), library.words(), nullptr));
+    const auto counts =
+        countOf(checkLibrary(DiskFolderLister(), FileTextReader(), library.words(), nullptr, nullptr));
     EXPECT_EQ(counts.lists, 2);
     EXPECT_EQ(counts.groups, 3);
     EXPECT_EQ(counts.items, 4);
@@ -224,7 +228,7 @@ TEST_P(ItemTextTest, ShowsTheItemAsTheGamePlaysIt)
 {
     testing::TempLibrary library;
     library.addFile(std::string("words/A/g/") + GetParam().name);
-    const auto check = checkLibrary(DiskFolderLister(), library.words(), nullptr);
+    const auto check = checkLibrary(DiskFolderLister(), FileTextReader(), library.words(), nullptr, nullptr);
     const auto& item = check.lists.at(0).groups.at(0).items.at(0);
     EXPECT_EQ(shownPhrase(item), GetParam().shown);
     EXPECT_EQ(wordToSpellText(item), GetParam().wordToSpell);

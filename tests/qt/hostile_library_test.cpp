@@ -300,7 +300,7 @@ TEST_F(HostileLibrary, LumbleCheckSaysWhatTheGameDoesWithEveryEntryAndChangesNoF
     alarm(300); // a hang ends the test instead of the CI run
     const std::string before = fingerprint(library.root());
     QtPictureProbe probe(true);
-    const auto check = checkLibrary(DiskFolderLister(), library.words(), &probe);
+    const auto check = checkLibrary(DiskFolderLister(), FileTextReader(), library.words(), &probe, nullptr);
     std::ostringstream report;
     writeTextReport(report, check);
     const QString sheet = sheetHtml(check);
