@@ -1,5 +1,6 @@
 #include "check/qt/qt_picture_probe.h"
 
+#include "platform/qt/qt_image.h"
 #include "platform/qt/word_picture.h"
 #include "platform/regular_file.h"
 
@@ -63,7 +64,7 @@ PictureFacts QtPictureProbe::probe(const FolderEntry& item)
         return {unopenedKind(item.path)};
     PictureFacts facts{PictureFacts::Kind::picture, picture->format().toUpper().toStdString(),
                        picture->size()};
-    const QImage thumbnail = picture->render(thumbnailSize(facts.size), 1);
+    const QImage thumbnail = toQImage(picture->render(thumbnailSize(facts.size), 1));
     if (thumbnail.isNull())
         return {PictureFacts::Kind::notAPicture};
     if (keepThumbnails_)
