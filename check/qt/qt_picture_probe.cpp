@@ -15,8 +15,6 @@ namespace lumble {
 
 namespace {
 
-constexpr QSize thumbnailBox(200, 150);
-
 // Why an entry that the game cannot open as a picture fails, for the advice.
 PictureFacts::Kind unopenedKind(const std::filesystem::path& path)
 {
@@ -51,9 +49,10 @@ QByteArray encodedOnWhite(const QImage& picture)
 
 Size thumbnailSize(Size picture)
 {
+    const QSize box(thumbnailBox.width, thumbnailBox.height);
     QSize size(picture.width, picture.height);
-    if (size.width() > thumbnailBox.width() || size.height() > thumbnailBox.height())
-        size = size.scaled(thumbnailBox, Qt::KeepAspectRatio);
+    if (size.width() > box.width() || size.height() > box.height())
+        size = size.scaled(box, Qt::KeepAspectRatio);
     return {std::max(size.width(), 1), std::max(size.height(), 1)};
 }
 
