@@ -16,8 +16,8 @@ public:
     // Upright, as the child sees it.
     virtual Size size() const = 0;
     // The whole picture scaled smoothly to `target` device-independent pixels,
-    // `devicePixelRatio` image pixels to each; a null image when the file turns
-    // out to be corrupt or too large to decode.
+    // `devicePixelRatio` image pixels to each; a null image when the picture
+    // turns out to be corrupt or too large to decode.
     virtual Image render(Size target, double devicePixelRatio) = 0;
 };
 
