@@ -1,14 +1,13 @@
 #include "app/qorvi_wendaro.h"
 
+#include "app/control_widget.h"
 #include "app/menu_bar.h"
 #include "platform/qt/qt_text.h"
 
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QPushButton>
 #include <QScreen>
 
 using lumble::Control;
@@ -54,7 +53,7 @@ void qorviWendaro::applyWindowSettings()
 {
     setWindowTitle("Lumble");
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    resize(1000, 800);
+    resize(lumble::panelSize.width, lumble::panelSize.height);
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
     setCursor(Qt::PointingHandCursor);
@@ -66,13 +65,8 @@ void qorviWendaro::applyWindowSettings()
 void qorviWendaro::connectPresses()
 {
     for (const auto& [control, press] : presses) {
-        // A check box fires after the platform has toggled it; a button on its press.
-        const auto handler = [this, press] { (game_.*press)(); };
-        QWidget* widget = controls_.widget(control);
-        if (auto* box = qobject_cast<QCheckBox*>(widget))
-            connect(box, &QCheckBox::toggled, this, handler);
-        else
-            connect(static_cast<QPushButton*>(widget), &QPushButton::clicked, this, handler);
+        connectPress(controls_.widget(control), lumble::controlDesign(control).kind, this,
+                     [this, press] { (game_.*press)(); });
     }
 }
 

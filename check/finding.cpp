@@ -11,6 +11,51 @@ std::string quoted(const std::string& text)
 
 } // namespace
 
+std::string_view findingName(FindingKind kind)
+{
+    switch (kind) {
+    case FindingKind::namedWordMissing:
+        return "named word missing";
+    case FindingKind::randomWordOfSeveral:
+        return "random word of several";
+    case FindingKind::noWordToSpell:
+        return "no word to spell";
+    case FindingKind::notAPicture:
+        return "not a picture";
+    case FindingKind::emptyFile:
+        return "empty file";
+    case FindingKind::unreadableFile:
+        return "unreadable file";
+    case FindingKind::notAFile:
+        return "not a file";
+    case FindingKind::unreadableFolder:
+        return "unreadable folder";
+    case FindingKind::emptyGroup:
+        return "empty group";
+    case FindingKind::outsideAnyGroup:
+        return "outside any group";
+    case FindingKind::fileAsWordList:
+        return "file as word list";
+    case FindingKind::nothingToPlay:
+        return "nothing to play";
+    case FindingKind::noWordLists:
+        return "no word lists";
+    case FindingKind::unplayableRecording:
+        return "unplayable recording";
+    case FindingKind::unusedRecording:
+        return "unused recording";
+    case FindingKind::longRecording:
+        return "long recording";
+    case FindingKind::silentRecording:
+        return "silent recording";
+    case FindingKind::missingSpeechVoice:
+        return "missing speech voice";
+    case FindingKind::hidden:
+        return "hidden";
+    }
+    return {};
+}
+
 bool isProblem(FindingKind kind)
 {
     return kind != FindingKind::hidden;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace lumble {
 
@@ -36,6 +37,9 @@ struct Finding {
 
     bool operator==(const Finding&) const = default;
 };
+
+// The kind in a few words: "named word missing".
+std::string_view findingName(FindingKind kind);
 
 // Problems make the check fail; notes do not.
 bool isProblem(FindingKind kind);

@@ -1,5 +1,7 @@
 #include "platform/qt/qt_screen.h"
 
+#include "platform/control_design.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -9,7 +11,7 @@ Size QtScreen::mainScreenSize() const
 {
     const auto screens = QGuiApplication::screens();
     if (screens.isEmpty())
-        return {1000, 800};
+        return panelSize;
     const QRect geometry = screens.first()->geometry();
     return {geometry.width(), geometry.height()};
 }

@@ -12,41 +12,6 @@
 namespace lumble {
 namespace {
 
-const char* nameOf(FindingKind kind)
-{
-    switch (kind) {
-    case FindingKind::namedWordMissing:
-        return "named word missing";
-    case FindingKind::randomWordOfSeveral:
-        return "random word of several";
-    case FindingKind::noWordToSpell:
-        return "no word to spell";
-    case FindingKind::notAPicture:
-        return "not a picture";
-    case FindingKind::emptyFile:
-        return "empty file";
-    case FindingKind::unreadableFile:
-        return "unreadable file";
-    case FindingKind::notAFile:
-        return "not a file";
-    case FindingKind::unreadableFolder:
-        return "unreadable folder";
-    case FindingKind::emptyGroup:
-        return "empty group";
-    case FindingKind::outsideAnyGroup:
-        return "outside any group";
-    case FindingKind::fileAsWordList:
-        return "file as word list";
-    case FindingKind::nothingToPlay:
-        return "nothing to play";
-    case FindingKind::noWordLists:
-        return "no word lists";
-    case FindingKind::hidden:
-        return "hidden";
-    }
-    return "?";
-}
-
 // Every finding of a check as "where: kind (detail)", where is the list,
 // list/group or list/group/item it was found at, "words" for the library.
 std::vector<std::string> findingsOf(const LibraryCheck& check)
@@ -54,7 +19,7 @@ std::vector<std::string> findingsOf(const LibraryCheck& check)
     std::vector<std::string> found;
     const auto add = [&found](const std::string& where, const std::vector<Finding>& findings) {
         for (const auto& finding : findings) {
-            found.push_back(where + ": " + nameOf(finding.kind) +
+            found.push_back(where + ": " + std::string(findingName(finding.kind)) +
                             (finding.detail.empty() ? "" : " (" + finding.detail + ")"));
         }
     };
@@ -254,7 +219,7 @@ TEST(Finding, EveryKindSaysWhatIsWrongAndWhatToDoNamingItsSubject)
     const std::string subject = "Farm <b>& \"Co\"";
     for (int kind = 0; kind <= static_cast<int>(FindingKind::hidden); ++kind) {
         const Finding finding{static_cast<FindingKind>(kind), subject};
-        SCOPED_TRACE(nameOf(finding.kind));
+        SCOPED_TRACE(findingName(finding.kind));
         const auto text = describe(finding);
         EXPECT_FALSE(text.what.empty());
         EXPECT_FALSE(text.advice.empty());

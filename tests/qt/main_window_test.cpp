@@ -25,8 +25,8 @@ TEST_F(MainWindow, HasTheSixteenNamedControlsAndCoversTheScreen)
 {
     library.addFolder("words/Animals");
     openWindow();
-    for (const auto name : controlNames)
-        EXPECT_NE(window->findChild<QWidget*>(QString::fromUtf8(name)), nullptr) << name;
+    for (const auto& design : controlDesigns)
+        EXPECT_NE(window->findChild<QWidget*>(toQString(design.name)), nullptr) << design.name;
     EXPECT_EQ(window->geometry(), QGuiApplication::screens().first()->geometry());
     EXPECT_EQ(window->windowTitle(), "Lumble");
     EXPECT_EQ(window->cursor().shape(), Qt::PointingHandCursor);

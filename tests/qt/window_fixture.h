@@ -1,8 +1,10 @@
 #pragma once
 
 #include "app/qorvi_wendaro.h"
+#include "platform/control_design.h"
 #include "platform/disk_folder_lister.h"
 #include "platform/file_text_reader.h"
+#include "platform/qt/qt_text.h"
 #include "platform/qt/word_picture.h"
 #include "support/fakes.h"
 #include "support/temp_library.h"
@@ -40,7 +42,7 @@ protected:
 
     template <typename Widget = QWidget> Widget* find(Control control) const
     {
-        return window->findChild<Widget*>(QString::fromUtf8(controlName(control)));
+        return window->findChild<Widget*>(toQString(controlDesign(control).name));
     }
 
     Page shownPage() const
