@@ -78,7 +78,8 @@ bench: setup
 clean:
 	@rm -rf build build-asan build-fuzz build-werror build-asan-werror build-fuzz-werror build-bench
 
-# Redraws the sample library's pictures (needs fonts-noto-color-emoji and python3-pil).
+# Rebuilds the sample library's pictures from Debian's Open Clip Art drawings
+# (needs openclipart-svg, scour, librsvg2-bin and python3-pil).
 sample-words:
 	@/usr/bin/python3 tools/make_sample_words.py words
 
