@@ -38,7 +38,7 @@ SAMPLE_LIBRARY = [
     ("Animals/farm/dog.svg", "animals/mammals/dogs/beagle_copper_ganson.svg", "#eaf4fb"),
     ("Animals/farm/pig.svg", "animals/mammals/porcinet_01.svg", "#eef7e8"),
     ("Animals/farm/cow.svg", "animals/mammals/vacca_pezzata_rossa_val_01.svg", "#e8f4ea"),
-    ("Animals/farm/hen.svg", "animals/birds/hen_01.svg", "#fff8dc"),
+    ("Animals/farm/sheep.svg", "animals/mammals/pecora_architetto_france_01.svg", "#e3f1da"),
     ("Animals/farm/duck.svg", "unsorted/Anatra.svg", "#e6f2fa"),
     ("Animals/wild/monkey.svg", "animals/mammals/happy_monkey_benji_park_01.svg", "#fdf0e4"),
     ("Animals/wild/frog.svg", "animals/rana01_architetto_france_01.svg", "#fdf6e3"),
