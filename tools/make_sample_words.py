@@ -76,7 +76,7 @@ INHERITED = {"style", "fill", "fill-rule", "fill-opacity", "stroke", "stroke-wid
 UNIT_PIXELS = {"": 1, "px": 1, "pt": 4 / 3, "pc": 16, "mm": 96 / 25.4, "cm": 96 / 2.54, "in": 96}
 SCOUR_OPTIONS = ["--remove-metadata", "--remove-descriptive-elements", "--enable-comment-stripping",
                  "--strip-xml-prolog", "--strip-xml-space", "--enable-id-stripping", "--shorten-ids",
-                 "--indent=none", "--no-line-breaks", "--set-precision=3"]
+                 "--indent=none", "--no-line-breaks", "--set-precision=3", "--create-groups"]
 
 
 def pixels(length: str) -> float:
