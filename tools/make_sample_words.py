@@ -74,9 +74,11 @@ INHERITED = {"style", "fill", "fill-rule", "fill-opacity", "stroke", "stroke-wid
              "stroke-linejoin", "stroke-miterlimit", "stroke-opacity", "clip-rule", "color", "opacity",
              "font-family", "font-size", "font-weight", "shape-rendering", "image-rendering", "text-rendering"}
 UNIT_PIXELS = {"": 1, "px": 1, "pt": 4 / 3, "pc": 16, "mm": 96 / 25.4, "cm": 96 / 2.54, "in": 96}
+# Three significant digits would move the edges between neighbouring shapes visibly;
+# curves' control points bear them.
 SCOUR_OPTIONS = ["--remove-metadata", "--remove-descriptive-elements", "--enable-comment-stripping",
                  "--strip-xml-prolog", "--strip-xml-space", "--enable-id-stripping", "--shorten-ids",
-                 "--indent=none", "--no-line-breaks", "--set-precision=3", "--create-groups"]
+                 "--indent=none", "--no-line-breaks", "--set-precision=5", "--set-c-precision=3", "--create-groups"]
 
 
 def pixels(length: str) -> float:
