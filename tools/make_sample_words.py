@@ -204,8 +204,9 @@ def licence(rows: list) -> str:
         "Library, taken from Debian's package openclipart-svg by",
         "tools/make_sample_words.py, which crops each one, lays it on a coloured card",
         "and strips its metadata. The drawings are in the public domain (Creative",
-        "Commons Public Domain Dedication, like CC0); so are the cards. On Debian",
-        "systems the package's copyright file is /usr/share/doc/openclipart-svg/copyright.",
+        "Commons Public Domain Dedication, like CC0), and the cropping and the cards",
+        "are dedicated to the public domain as well. On Debian systems the package's",
+        "copyright file is /usr/share/doc/openclipart-svg/copyright.",
         "",
         "Picture, drawing in /usr/share/openclipart/svg, its title and author:",
         "",
@@ -219,6 +220,8 @@ def licence(rows: list) -> str:
 
 def main() -> None:
     words = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "words")
+    if not CLIPART.is_dir() or not shutil.which("rsvg-convert"):
+        sys.exit("Needs the drawings of openclipart-svg and rsvg-convert: apt-get install openclipart-svg librsvg2-bin")
     for list_folder in {path.split("/")[0] for path, _, _ in SAMPLE_LIBRARY}:
         shutil.rmtree(words / list_folder, ignore_errors=True)
     credits = []
