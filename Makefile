@@ -83,7 +83,8 @@ ifndef OTHER_FLAVOUR
 	@$(MAKE) clean OTHER_FLAVOUR=1 CI=$(if $(CI),,1)
 endif
 
-# Redraws the sample library's pictures (needs fonts-noto-color-emoji and python3-pil).
+# Rebuilds the sample library's pictures from Debian's Open Clip Art drawings
+# (needs openclipart-svg, scour, librsvg2-bin and python3-pil).
 sample-words:
 	@/usr/bin/python3 tools/make_sample_words.py words
 
