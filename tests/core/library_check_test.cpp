@@ -167,6 +167,67 @@ TEST(LibraryCheck, CountsListsGroupsItemsProblemsAndNotes)
     EXPECT_EQ(counts.notes, 2);    // .x.png and .Drafts
 }
 
+// Recordings are fine here unless named otherwise; the real decoder has its own tests.
+class NamedVoices : public VoiceProbe {
+public:
+    std::map<std::string, RecordingFacts> facts;
+
+    RecordingFacts probe(const std::filesystem::path& recording) override
+    {
+        const auto found = facts.find(recording.filename().string());
+        return found != facts.end() ? found->second : RecordingFacts{RecordingFacts::Kind::playable, {}, 1.5};
+    }
+    SpeechLanguage speechLanguage(const std::string& tag) override
+    {
+        return {tag.empty() ? "en" : tag, tag != "tlh"};
+    }
+};
+
+TEST(LibraryCheck, NamesEachItemsVoiceAndFindsRecordingsTheChildWouldNotHear)
+{
+    testing::TempLibrary library;
+    for (const char* file :
+         {"A/g/cat.png", "A/g/dog.png", "A/g/the big pig.png", "A/g/hen.png", "A/g/owl.png",
+          "A/g/.voice/cat.ogg", "A/g/.voice/dog.wav", "A/g/.voice/big.mp3", "A/g/.voice/hen.flac",
+          "A/g/.voice/owl.opus", "A/g/.voice/zebra.ogg", "A/g/.voice/.hidden.ogg", "B/.speak", "B/g/cat.png",
+          "B/g/.voice/cat.ogg", "B/g/fish.png"})
+        library.addFile(std::string("words/") + file);
+    library.addFile("words/C/.speak", "tlh\n");
+    library.addFile("words/C/g/cat.png");
+    NamedVoices voices;
+    voices.facts = {{"dog.wav", {RecordingFacts::Kind::playable, {}, 95}},
+                    {"hen.flac", {RecordingFacts::Kind::playable, {}, 2, true}},
+                    {"owl.opus", {RecordingFacts::Kind::unplayable, "not a sound recording"}}};
+    const auto check = checkLibrary(DiskFolderLister(), FileTextReader(), library.words(), nullptr, &voices);
+
+    std::map<std::string, std::string> voiceOfItem;
+    for (const auto& list : check.lists) {
+        for (const auto& item : list.groups.at(0).items)
+            voiceOfItem[list.entry.name + "/" + item.name] = voiceText(item);
+    }
+    EXPECT_EQ(voiceOfItem["A/cat.png"], "recording cat.ogg (1.5 s)");
+    EXPECT_EQ(voiceOfItem["A/dog.png"], "recording dog.wav (95.0 s)");
+    EXPECT_EQ(voiceOfItem["A/owl.png"], "recording owl.opus");
+    EXPECT_EQ(voiceOfItem["A/the big pig.png"], "one of: none, recording big.mp3 (1.5 s)");
+    EXPECT_EQ(voiceOfItem["B/cat.png"], "recording cat.ogg (1.5 s)")
+        << "a recording wins over the computer voice";
+    EXPECT_EQ(voiceOfItem["B/fish.png"], "computer voice (en)");
+    EXPECT_EQ(voiceOfItem["C/cat.png"], "computer voice (tlh)");
+
+    auto found = findingsOf(check);
+    std::sort(found.begin(), found.end());
+    const std::vector<std::string> wanted = {
+        "A/g/the big pig.png: random word of several (the big pig.pig.png)",
+        "A/g: hidden (.hidden.ogg)",
+        "A/g: long recording (dog.wav)",
+        "A/g: silent recording (hen.flac)",
+        "A/g: unplayable recording (owl.opus: not a sound recording)",
+        "A/g: unused recording (zebra.ogg)",
+        "C: missing speech voice (tlh)",
+    };
+    EXPECT_EQ(found, wanted);
+}
+
 struct ItemTextCase {
     const char* name;
     const char* shown;
