@@ -5,7 +5,9 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/avstring.h>
 #include <libavutil/channel_layout.h>
+#include <libavutil/log.h>
 #include <libavutil/mem.h>
 #include <libswresample/swresample.h>
 }
@@ -27,6 +29,7 @@ constexpr std::int64_t probeBytes = 1 << 20;
 constexpr std::int64_t analyzeMicroseconds = AV_TIME_BASE / 2;
 // The demuxers of the formats phones and computers save sound in, and none
 // that would open other files on a recording's say (playlists, lists of parts).
+constexpr const char* damaged = "truncated or damaged: no sound could be decoded";
 constexpr const char* soundFormats = "mov,mp3,ogg,matroska,wav,flac,amr,amrnb,amrwb,aac";
 
 struct FormatDeleter {
@@ -216,6 +219,9 @@ bool decodePacket(AVCodecContext& codec, const AVPacket* packet, AVFrame& frame,
 
 DecodedRecording decodeRecording(ByteSource& bytes)
 {
+    // The adult hears of a problem through its reason, not FFmpeg's messages on stderr.
+    static const bool quiet = (av_log_set_level(AV_LOG_QUIET), true);
+    (void)quiet;
     DecodedRecording decoded;
     decoded.pcm.sampleRate = playRate;
     if (bytes.size() == 0) {
@@ -240,11 +246,21 @@ DecodedRecording decodeRecording(ByteSource& bytes)
     raw->probesize = probeBytes;
     raw->max_analyze_duration = analyzeMicroseconds;
     raw->format_whitelist = av_strdup(soundFormats);
-    if (avformat_open_input(&raw, nullptr, nullptr, nullptr) < 0) {
+    std::unique_ptr<AVFormatContext, FormatDeleter> format(raw);
+    // Found apart from opening, so that a file of a sound format cut short is told from any other file.
+    const AVInputFormat* container = nullptr;
+    if (av_probe_input_buffer2(io.get(), &container, nullptr, nullptr, 0, static_cast<unsigned>(probeBytes)) <
+            0 ||
+        av_match_list(container->name, soundFormats, ',') <= 0) {
         decoded.problem = reader.error ? unreadable(reader.error) : "not a sound recording";
         return decoded;
     }
-    std::unique_ptr<AVFormatContext, FormatDeleter> format(raw);
+    // On failure the context is freed, and its pointer emptied.
+    if (avformat_open_input(&raw, nullptr, container, nullptr) < 0) {
+        format.release();
+        decoded.problem = reader.error ? unreadable(reader.error) : damaged;
+        return decoded;
+    }
     avformat_find_stream_info(format.get(), nullptr);
     const AVCodec* codecType = nullptr;
     const int index = av_find_best_stream(format.get(), AVMEDIA_TYPE_AUDIO, -1, -1, &codecType, 0);
@@ -296,7 +312,7 @@ DecodedRecording decodeRecording(ByteSource& bytes)
     else if (reader.error)
         decoded.problem = unreadable(reader.error);
     else if (packets > 0 || decoded.seconds.value_or(0) > 0)
-        decoded.problem = "truncated or damaged: no sound could be decoded";
+        decoded.problem = damaged;
     else
         decoded.problem = "empty: it holds no sound";
     return decoded;
