@@ -29,6 +29,7 @@ constexpr std::int64_t probeBytes = 1 << 20;
 constexpr std::int64_t analyzeMicroseconds = AV_TIME_BASE / 2;
 // The demuxers of the formats phones and computers save sound in, and none
 // that would open other files on a recording's say (playlists, lists of parts).
+constexpr const char* outOfMemory = "cannot be decoded: out of memory";
 constexpr const char* damaged = "truncated or damaged: no sound could be decoded";
 constexpr const char* soundFormats = "mov,mp3,ogg,matroska,wav,flac,amr,amrnb,amrwb,aac";
 
@@ -215,6 +216,34 @@ bool decodePacket(AVCodecContext& codec, const AVPacket* packet, AVFrame& frame,
     return true;
 }
 
+// The container of a recording in a sound format, or why there is none.
+std::unique_ptr<AVFormatContext, FormatDeleter> openContainer(AVIOContext& io, const Reader& reader,
+                                                              std::string& problem)
+{
+    // Found apart from opening, so that a file of a sound format cut short is told from any other file.
+    const AVInputFormat* container = nullptr;
+    if (av_probe_input_buffer2(&io, &container, nullptr, nullptr, 0, static_cast<unsigned>(probeBytes)) < 0 ||
+        av_match_list(container->name, soundFormats, ',') <= 0) {
+        problem = reader.error ? unreadable(reader.error) : "not a sound recording";
+        return nullptr;
+    }
+    AVFormatContext* raw = avformat_alloc_context();
+    if (!raw) {
+        problem = outOfMemory;
+        return nullptr;
+    }
+    raw->pb = &io;
+    raw->probesize = probeBytes;
+    raw->max_analyze_duration = analyzeMicroseconds;
+    raw->format_whitelist = av_strdup(soundFormats);
+    // On failure the context is freed.
+    if (avformat_open_input(&raw, nullptr, container, nullptr) < 0) {
+        problem = reader.error ? unreadable(reader.error) : damaged;
+        return nullptr;
+    }
+    return std::unique_ptr<AVFormatContext, FormatDeleter>(raw);
+}
+
 } // namespace
 
 DecodedRecording decodeRecording(ByteSource& bytes)
@@ -234,33 +263,12 @@ DecodedRecording decodeRecording(ByteSource& bytes)
         avio_alloc_context(buffer, ioBufferSize, 0, &reader, readPacket, nullptr, seekTo));
     if (!io) {
         av_free(buffer);
-        decoded.problem = "cannot be decoded: out of memory";
+        decoded.problem = outOfMemory;
         return decoded;
     }
-    AVFormatContext* raw = avformat_alloc_context();
-    if (!raw) {
-        decoded.problem = "cannot be decoded: out of memory";
+    std::unique_ptr<AVFormatContext, FormatDeleter> format = openContainer(*io, reader, decoded.problem);
+    if (!format)
         return decoded;
-    }
-    raw->pb = io.get();
-    raw->probesize = probeBytes;
-    raw->max_analyze_duration = analyzeMicroseconds;
-    raw->format_whitelist = av_strdup(soundFormats);
-    std::unique_ptr<AVFormatContext, FormatDeleter> format(raw);
-    // Found apart from opening, so that a file of a sound format cut short is told from any other file.
-    const AVInputFormat* container = nullptr;
-    if (av_probe_input_buffer2(io.get(), &container, nullptr, nullptr, 0, static_cast<unsigned>(probeBytes)) <
-            0 ||
-        av_match_list(container->name, soundFormats, ',') <= 0) {
-        decoded.problem = reader.error ? unreadable(reader.error) : "not a sound recording";
-        return decoded;
-    }
-    // On failure the context is freed, and its pointer emptied.
-    if (avformat_open_input(&raw, nullptr, container, nullptr) < 0) {
-        format.release();
-        decoded.problem = reader.error ? unreadable(reader.error) : damaged;
-        return decoded;
-    }
     avformat_find_stream_info(format.get(), nullptr);
     const AVCodec* codecType = nullptr;
     const int index = av_find_best_stream(format.get(), AVMEDIA_TYPE_AUDIO, -1, -1, &codecType, 0);
@@ -287,7 +295,7 @@ DecodedRecording decodeRecording(ByteSource& bytes)
     std::unique_ptr<AVPacket, PacketDeleter> packet(av_packet_alloc());
     std::unique_ptr<AVFrame, FrameDeleter> frame(av_frame_alloc());
     if (!packet || !frame) {
-        decoded.problem = "cannot be decoded: out of memory";
+        decoded.problem = outOfMemory;
         return decoded;
     }
     ToMono mono(decoded.pcm.samples);
