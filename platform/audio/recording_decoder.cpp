@@ -23,6 +23,10 @@ namespace {
 
 constexpr std::size_t sampleLimit = std::size_t{playLimitSeconds} * playRate;
 constexpr int ioBufferSize = 32 * 1024;
+// The rates any recorder uses lie between; past them a damaged header would
+// have the resampler build filters of gigabytes.
+constexpr int lowestRate = 1000;
+constexpr int highestRate = 768000;
 // Enough to find a format behind a long tag (a phone's cover picture) and each
 // stream's parameters, little enough that a file of hours is not read through.
 constexpr std::int64_t probeBytes = 1 << 20;
@@ -144,7 +148,7 @@ private:
     {
         resampler_.reset();
         const int channels = frame.ch_layout.nb_channels;
-        if (channels < 1 || frame.sample_rate < 1)
+        if (channels < 1 || frame.sample_rate < lowestRate || frame.sample_rate > highestRate)
             return false;
         // A layout the file leaves unnamed is taken as the usual one for its count of channels.
         AVChannelLayout in{};
