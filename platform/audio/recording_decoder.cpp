@@ -248,6 +248,49 @@ std::unique_ptr<AVFormatContext, FormatDeleter> openContainer(AVIOContext& io, c
     return std::unique_ptr<AVFormatContext, FormatDeleter>(raw);
 }
 
+// Decodes the stream's first playLimitSeconds into `decoded`, or says why it cannot.
+void decodeSound(AVFormatContext& format, const AVStream& stream, const AVCodec& codec, const Reader& reader,
+                 DecodedRecording& decoded)
+{
+    std::unique_ptr<AVCodecContext, CodecDeleter> decoder(avcodec_alloc_context3(&codec));
+    if (!decoder || avcodec_parameters_to_context(decoder.get(), stream.codecpar) < 0 ||
+        avcodec_open2(decoder.get(), &codec, nullptr) < 0) {
+        decoded.problem = std::string("in a sound format that cannot be played: ") + codec.name;
+        return;
+    }
+    std::unique_ptr<AVPacket, PacketDeleter> packet(av_packet_alloc());
+    std::unique_ptr<AVFrame, FrameDeleter> frame(av_frame_alloc());
+    if (!packet || !frame) {
+        decoded.problem = outOfMemory;
+        return;
+    }
+    ToMono mono(decoded.pcm.samples);
+    bool convertible = true;
+    int packets = 0;
+    while (convertible && !mono.full() && av_read_frame(&format, packet.get()) >= 0) {
+        if (packet->stream_index == stream.index) {
+            ++packets;
+            convertible = decodePacket(*decoder, packet.get(), *frame, mono);
+        }
+        av_packet_unref(packet.get());
+    }
+    if (convertible && !mono.full()) {
+        convertible = decodePacket(*decoder, nullptr, *frame, mono);
+        mono.finish();
+    }
+    decoded.cut = mono.full();
+    if (!decoded.pcm.samples.empty())
+        return;
+    if (!convertible)
+        decoded.problem = std::string("in a sound format that cannot be played: ") + codec.name;
+    else if (reader.error)
+        decoded.problem = unreadable(reader.error);
+    else if (packets > 0 || decoded.seconds.value_or(0) > 0)
+        decoded.problem = damaged;
+    else
+        decoded.problem = "empty: it holds no sound";
+}
+
 } // namespace
 
 DecodedRecording decodeRecording(ByteSource& bytes)
@@ -290,43 +333,7 @@ DecodedRecording decodeRecording(ByteSource& bytes)
     const AVStream& stream = *format->streams[index];
     decoded.seconds = containerSeconds(*format, stream);
 
-    std::unique_ptr<AVCodecContext, CodecDeleter> codec(avcodec_alloc_context3(codecType));
-    if (!codec || avcodec_parameters_to_context(codec.get(), stream.codecpar) < 0 ||
-        avcodec_open2(codec.get(), codecType, nullptr) < 0) {
-        decoded.problem = std::string("in a sound format that cannot be played: ") + codecType->name;
-        return decoded;
-    }
-    std::unique_ptr<AVPacket, PacketDeleter> packet(av_packet_alloc());
-    std::unique_ptr<AVFrame, FrameDeleter> frame(av_frame_alloc());
-    if (!packet || !frame) {
-        decoded.problem = outOfMemory;
-        return decoded;
-    }
-    ToMono mono(decoded.pcm.samples);
-    bool convertible = true;
-    int packets = 0;
-    while (convertible && !mono.full() && av_read_frame(format.get(), packet.get()) >= 0) {
-        if (packet->stream_index == index) {
-            ++packets;
-            convertible = decodePacket(*codec, packet.get(), *frame, mono);
-        }
-        av_packet_unref(packet.get());
-    }
-    if (convertible && !mono.full()) {
-        convertible = decodePacket(*codec, nullptr, *frame, mono);
-        mono.finish();
-    }
-    decoded.cut = mono.full();
-    if (!decoded.pcm.samples.empty())
-        return decoded;
-    if (!convertible)
-        decoded.problem = std::string("in a sound format that cannot be played: ") + codecType->name;
-    else if (reader.error)
-        decoded.problem = unreadable(reader.error);
-    else if (packets > 0 || decoded.seconds.value_or(0) > 0)
-        decoded.problem = damaged;
-    else
-        decoded.problem = "empty: it holds no sound";
+    decodeSound(*format, stream, *codecType, reader, decoded);
     return decoded;
 }
 
