@@ -33,6 +33,12 @@ struct Recorded {
     double dbfs;
 };
 
+// Named in test reports by its name rather than its bytes.
+void PrintTo(const Recorded& recorded, std::ostream* out)
+{
+    *out << recorded.name;
+}
+
 class NormalisedRecording : public ::testing::TestWithParam<Recorded> {};
 
 // A whisper and a shout, long and shorter than one loudness block, in a

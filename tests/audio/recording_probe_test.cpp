@@ -16,6 +16,12 @@ struct Probed {
     bool cut;
 };
 
+// Named in test reports by its name rather than its bytes.
+void PrintTo(const Probed& probed, std::ostream* out)
+{
+    *out << probed.name;
+}
+
 class ProbedRecording : public ::testing::TestWithParam<Probed> {};
 
 TEST_P(ProbedRecording, TellsItsLengthWhetherItIsCutAndWhetherItIsSilent)
