@@ -51,6 +51,50 @@ echo "== A key press on the word page"
 core() { tools benchmark_counter "$work/core.json" "$1" "$2"; }
 printf 'keys, the game alone (no widgets): median %.2f us, 99th percentile %.2f us\n' "$(core keyPress median_us)" "$(core keyPress p99_us)"
 
+echo "== A voice: the first 20 s of a 30-second recording in each format, against ffmpeg -t 20 on the same file"
+voices="$work/voices"
+mkdir "$voices"
+tone=(ffmpeg -nostdin -v error -y -f lavfi -i "sine=frequency=440:duration=30:sample_rate=48000")
+"${tone[@]}" -c:a aac -b:a 96k -f ipod "$voices/m4a"
+"${tone[@]}" -ar 44100 -ac 2 -c:a libmp3lame -b:a 128k -f mp3 "$voices/mp3"
+"${tone[@]}" -ar 44100 -c:a libvorbis -f ogg "$voices/ogg-vorbis"
+"${tone[@]}" -c:a libopus -f opus "$voices/opus"
+"${tone[@]}" -ac 2 -c:a libopus -f webm "$voices/webm-opus"
+"${tone[@]}" -ar 44100 -ac 2 -c:a pcm_s16le -f wav "$voices/wav-16bit"
+"${tone[@]}" -c:a pcm_f32le -f wav "$voices/wav-float"
+"${tone[@]}" -ar 44100 -c:a flac -f flac "$voices/flac"
+"${tone[@]}" -ar 8000 -c:a pcm_s16le -f wav "$work/amr.wav"
+sox "$work/amr.wav" -t amr-nb "$voices/amr"
+ffmpeg -nostdin -v error -y -i "$voices/amr" -c:a copy -f 3gp "$voices/3gp-amr"
+LUMBLE_BENCH_VOICES="$voices" "$bench/voice_bench" --benchmark_min_time=1 \
+    --benchmark_out_format=json --benchmark_out="$work/voices.json" >/dev/null 2>&1
+voice() { python3 -c "import json,sys; print([b['real_time'] for b in json.load(open(sys.argv[1]))['benchmarks'] if b['name']==sys.argv[2]][0])" "$work/voices.json" "$1"; }
+for file in "$voices"/*; do
+    name=$(basename "$file")
+    # Both as whole processes, each started afresh: our decoder alone, and ffmpeg's command line.
+    hyperfine --style none --warmup 2 --runs 10 --export-json "$work/ours.json" "$bench/voice_memory $file" >/dev/null
+    hyperfine --style none --warmup 2 --runs 10 --export-json "$work/ffmpeg.json" \
+        "ffmpeg -nostdin -v error -i $file -t 20 -f null -" >/dev/null
+    ours=$(median_ms "$work/ours.json"); floor=$(median_ms "$work/ffmpeg.json")
+    printf '%s: %.1f ms; ffmpeg -t 20: %.1f ms; ratio %s (goal 1.2); in the player, decoded %.1f ms, at the bell'"'"'s loudness %.1f ms\n' \
+        "$name" "$ours" "$floor" "$(ratio "$ours" "$floor")" "$(voice "decode/$name")" "$(voice "voice/$name")"
+done
+
+echo "== Memory decoding a two-hour memo against a 30-second recording of the same format"
+# A minute encoded once and repeated, as encoding two hours would take minutes.
+ffmpeg -nostdin -v error -y -f lavfi -i "sine=frequency=440:duration=60:sample_rate=48000" -c:a aac -b:a 64k -f ipod "$work/minute.m4a"
+ffmpeg -nostdin -v error -y -f lavfi -i "sine=frequency=440:duration=60:sample_rate=48000" -c:a libmp3lame -b:a 64k -f mp3 "$work/minute.mp3"
+ffmpeg -nostdin -v error -y -stream_loop 119 -i "$work/minute.m4a" -c copy -f ipod "$work/memo-m4a"
+ffmpeg -nostdin -v error -y -stream_loop 119 -i "$work/minute.mp3" -c copy -f mp3 "$work/memo-mp3"
+ffmpeg -nostdin -v error -y -f lavfi -i "sine=frequency=440:duration=7200:sample_rate=16000" -c:a pcm_s16le -f wav "$work/memo-wav"
+for format in m4a mp3 wav; do
+    short=$voices/$format
+    [[ $format == wav ]] && short=$voices/wav-16bit
+    "$bench/voice_memory" "$short" 2>/dev/null
+    "$bench/voice_memory" "$work/memo-$format" 2>/dev/null
+    printf 'the memo: %s bytes\n' "$(stat -c %s "$work/memo-$format")"
+done
+
 echo "== A wrong key, the bell asked of a PulseAudio server of our own, against a silent beep"
 pulse="$work/pulse"
 mkdir "$pulse"
