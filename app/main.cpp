@@ -26,6 +26,8 @@ int main(int argc, char** argv)
         {lister, reader, pictures, random, sound, screen, exit, log, lumble::programFolder()});
     app.setFailureHandler(
         [&window](const std::string& problem) { window.game().recoverFromFailure(problem); });
+    sound.setVoiceProblemHandler(
+        [&window](const std::string& problem) { window.game().reportUnplayableVoice(problem); });
     window.showOnMainScreen();
     return app.exec();
 }

@@ -17,8 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     lumble::Pcm& pcm = decoded.pcm;
     require(decoded.problem.empty() != pcm.samples.empty());
     require(pcm.sampleRate == lumble::playRate);
-    require(pcm.samples.size() <= std::size_t{lumble::playLimitSeconds} * lumble::playRate);
-    require(!decoded.cut || pcm.samples.size() == std::size_t{lumble::playLimitSeconds} * lumble::playRate);
+    require(pcm.samples.size() <= std::size_t{lumble::longestVoiceSeconds} * lumble::playRate);
+    require(!decoded.cut || pcm.samples.size() == std::size_t{lumble::longestVoiceSeconds} * lumble::playRate);
     for (const float sample : pcm.samples)
         require(std::abs(sample) <= 1.0f);
     const bool silent = !lumble::loudness(pcm);

@@ -21,7 +21,7 @@ namespace lumble {
 
 namespace {
 
-constexpr std::size_t sampleLimit = std::size_t{playLimitSeconds} * playRate;
+constexpr std::size_t sampleLimit = std::size_t{longestVoiceSeconds} * playRate;
 constexpr int ioBufferSize = 32 * 1024;
 // The rates any recorder uses lie between; past them a damaged header would
 // have the resampler build filters of gigabytes.
@@ -248,7 +248,7 @@ std::unique_ptr<AVFormatContext, FormatDeleter> openContainer(AVIOContext& io, c
     return std::unique_ptr<AVFormatContext, FormatDeleter>(raw);
 }
 
-// Decodes the stream's first playLimitSeconds into `decoded`, or says why it cannot.
+// Decodes the stream's first longestVoiceSeconds into `decoded`, or says why it cannot.
 void decodeSound(AVFormatContext& format, const AVStream& stream, const AVCodec& codec, const Reader& reader,
                  DecodedRecording& decoded)
 {

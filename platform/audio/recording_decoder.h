@@ -2,6 +2,7 @@
 
 #include "platform/audio/byte_source.h"
 #include "platform/audio/pcm.h"
+#include "platform/voice.h"
 
 #include <filesystem>
 #include <optional>
@@ -11,11 +12,9 @@ namespace lumble {
 
 // Every recording is played at this rate, whatever it was recorded at.
 inline constexpr int playRate = 48000;
-// Only the beginning of a recording is played: a word, a phrase, not a lesson.
-inline constexpr int playLimitSeconds = 20;
 
 struct DecodedRecording {
-    // Its first playLimitSeconds at most, one channel at playRate; empty on a problem.
+    // Its first longestVoiceSeconds at most, one channel at playRate; empty on a problem.
     Pcm pcm;
     // Why it cannot be played, for the adult ("not a sound recording"); empty when it can.
     std::string problem;

@@ -12,7 +12,7 @@ struct RecordingProbe {
     std::string problem;
     // Its whole length: as decoded, or as its container states it when it is cut.
     std::optional<double> seconds;
-    // It is longer than playLimitSeconds, and only its beginning is played.
+    // It is longer than longestVoiceSeconds, and only its beginning is played.
     bool cut = false;
     // Nothing would be heard in the part that is played.
     bool silent = false;

@@ -4,13 +4,26 @@
 
 namespace lumble {
 
-DesktopSound::DesktopSound()
+namespace {
+
+// Runs `work` on the user-interface thread, after the handler that is running.
+template <typename Work> void onUserInterfaceThread(Work work)
+{
+    QMetaObject::invokeMethod(qApp, std::move(work), Qt::QueuedConnection);
+}
+
+} // namespace
+
+DesktopSound::DesktopSound(SpeechSynthesizer* speech)
     // Rung on the user-interface thread, where Qt's X connection lives. Only
     // where the sound was not played: Metacity turns an X bell into the
     // theme's bell as well, and the child would hear two.
-    : alertSound_([] {
-          QMetaObject::invokeMethod(
-              qApp, [] { QApplication::beep(); }, Qt::QueuedConnection);
+    : alertSound_([] { onUserInterfaceThread([] { QApplication::beep(); }); }),
+      voicePlayer_(speech, [this](const std::string& problem) {
+          onUserInterfaceThread([this, problem] {
+              if (voiceProblem_)
+                  voiceProblem_(problem);
+          });
       })
 {
 }
@@ -20,8 +33,19 @@ void DesktopSound::beep()
     alertSound_.play();
 }
 
-void DesktopSound::say(const Voice&) {}
+void DesktopSound::say(const Voice& voice)
+{
+    voicePlayer_.say(voice);
+}
 
-void DesktopSound::stopVoice() {}
+void DesktopSound::stopVoice()
+{
+    voicePlayer_.stop();
+}
+
+void DesktopSound::setVoiceProblemHandler(std::function<void(const std::string&)> handler)
+{
+    voiceProblem_ = std::move(handler);
+}
 
 } // namespace lumble

@@ -66,7 +66,7 @@ TEST_P(LongRecording, OnlyItsFirstTwentySecondsAreDecodedAndItIsMarkedCut)
     makeTone(file, soundFormat(GetParam()), 440, 25.0);
     const DecodedRecording decoded = decodeRecordingFile(file);
     ASSERT_EQ(decoded.problem, "");
-    EXPECT_EQ(decoded.pcm.samples.size(), std::size_t{playLimitSeconds} * playRate);
+    EXPECT_EQ(decoded.pcm.samples.size(), std::size_t{longestVoiceSeconds} * playRate);
     EXPECT_TRUE(decoded.cut);
     ASSERT_TRUE(decoded.seconds);
     EXPECT_NEAR(*decoded.seconds, 25.0, 0.1);
