@@ -9,6 +9,8 @@ namespace lumble {
 
 namespace {
 
+// flite's voice is American.
+constexpr const char* englishName = "English (America)";
 // Between the word and the phrase it stands in.
 constexpr double pauseSeconds = 0.5;
 
@@ -33,10 +35,10 @@ ComputerVoice::Route ComputerVoice::routeFor(const std::string& tag) const
 {
     const std::string language = tag.empty() ? desktop_ : tag;
     if (isEnglish(language))
-        return {{language, "English", true}, {}};
+        return {{language, englishName, true}, {}};
     if (const auto voice = espeak_.voiceFor(language))
         return {{language, voice->name, true}, voice->identifier};
-    return {{language, "English", false}, {}};
+    return {{language, englishName, false}, {}};
 }
 
 SpokenLanguage ComputerVoice::voiceFor(const std::string& tag) const
@@ -58,7 +60,7 @@ std::optional<Pcm> ComputerVoice::say(const std::string& text, const Route& rout
 
 std::optional<Pcm> ComputerVoice::synthesize(const Speech& speech)
 {
-    if (speech.word.empty())
+    if (speech.word.find_first_not_of(" \t\n") == std::string::npos)
         return std::nullopt;
     auto known = routes_.find(speech.language);
     if (known == routes_.end())

@@ -15,7 +15,7 @@ namespace lumble {
 // Which voice says a language's words.
 struct SpokenLanguage {
     std::string language;   // the tag asked, or the desktop's for an empty one
-    std::string name;       // the language in English, such as "French"
+    std::string name;       // the language in English, such as "French (France)"
     bool installed = false; // false: the English voice speaks instead
 };
 

@@ -11,8 +11,9 @@ namespace {
 // "pt_BR.UTF-8@euro" becomes "pt-BR"; LANGUAGE's list of choices gives its first.
 std::string tagOfLocale(std::string_view locale)
 {
-    locale = locale.substr(0, locale.find(':'));
-    locale = locale.substr(0, locale.find_first_of(".@"));
+    while (locale.starts_with(':'))
+        locale.remove_prefix(1);
+    locale = locale.substr(0, locale.find_first_of(":.@"));
     if (locale == "C" || locale == "POSIX")
         return "en";
     std::string tag(locale);

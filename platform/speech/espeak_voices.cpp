@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace lumble {
@@ -36,14 +37,19 @@ std::string lowered(std::string text)
     return text;
 }
 
+struct Language {
+    int priority; // espeak-ng's: the lower, the better the voice suits the language
+    std::string tag;
+};
+
 // espeak-ng lists each voice's languages as a priority byte, then a name,
 // repeated until an empty name.
-std::vector<std::string> languagesOf(const espeak_VOICE& voice)
+std::vector<Language> languagesOf(const espeak_VOICE& voice)
 {
-    std::vector<std::string> languages;
+    std::vector<Language> languages;
     for (const char* entry = voice.languages; *entry != '\0';) {
-        std::string language(entry + 1);
-        entry += language.size() + 2;
+        Language language{*entry, entry + 1};
+        entry += language.tag.size() + 2;
         languages.push_back(std::move(language));
     }
     return languages;
@@ -76,18 +82,18 @@ std::optional<EspeakVoice> EspeakVoices::voiceFor(const std::string& tag) const
     if (voices == nullptr)
         return std::nullopt;
     std::optional<EspeakVoice> best;
-    int bestRank = 3;
+    std::pair bestRank{3, 0};
     for (; *voices != nullptr; ++voices) {
         const espeak_VOICE& voice = **voices;
         // Voices of the MBROLA engine need databases Debian ships apart.
         if (std::string_view(voice.identifier).starts_with("mb/"))
             continue;
-        for (const std::string& spoken : languagesOf(voice)) {
-            const int rank = spoken == wanted                     ? 0
-                             : spoken == language                 ? 1
-                             : spoken.starts_with(language + "-") ? 2
-                                                                  : 3;
-            if (rank < bestRank) {
+        for (const auto& [priority, spoken] : languagesOf(voice)) {
+            const int match = spoken == wanted                     ? 0
+                              : spoken == language                 ? 1
+                              : spoken.starts_with(language + "-") ? 2
+                                                                   : 3;
+            if (const std::pair rank{match, priority}; rank < bestRank) {
                 bestRank = rank;
                 best = EspeakVoice{voice.identifier, voice.name};
             }

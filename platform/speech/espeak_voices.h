@@ -11,7 +11,7 @@ namespace lumble {
 // (a file such as "roa/fr", optionally with a variant: "en+f3").
 struct EspeakVoice {
     std::string identifier;
-    std::string name; // the language in English, such as "French"
+    std::string name; // the language in English, such as "French (France)"
 };
 
 // espeak-ng in this process. Its library keeps one global state, so every

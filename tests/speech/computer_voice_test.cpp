@@ -1,0 +1,184 @@
+#include "platform/speech/computer_voice.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace lumble {
+namespace {
+
+double seconds(const Pcm& sound)
+{
+    return static_cast<double>(sound.samples.size()) / sound.sampleRate;
+}
+
+double rms(const Pcm& sound)
+{
+    double sum = 0;
+    for (float sample : sound.samples)
+        sum += static_cast<double>(sample) * sample;
+    return std::sqrt(sum / static_cast<double>(sound.samples.size()));
+}
+
+struct Quiet {
+    double start = 0; // seconds
+    double length = 0;
+};
+
+// The longest stretch of near silence.
+Quiet longestQuiet(const Pcm& sound)
+{
+    std::size_t start = 0;
+    std::size_t longest = 0;
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < sound.samples.size(); ++i) {
+        run = std::abs(sound.samples[i]) < 0.002f ? run + 1 : 0;
+        if (run > longest) {
+            longest = run;
+            start = i + 1 - run;
+        }
+    }
+    const double rate = sound.sampleRate;
+    return {static_cast<double>(start) / rate, static_cast<double>(longest) / rate};
+}
+
+// The engines excite their voices with noise, so two sayings of a word
+// differ in their samples but not in their length.
+void expectSameLength(const Pcm& one, const Pcm& other)
+{
+    EXPECT_EQ(one.sampleRate, other.sampleRate);
+    EXPECT_NEAR(seconds(one), seconds(other), 0.02);
+}
+
+// A desktop whose only language variable is LANG.
+Environment desktopIn(std::string lang)
+{
+    return [lang = std::move(lang)](const char* name) -> const char* {
+        return std::string_view(name) == "LANG" ? lang.c_str() : nullptr;
+    };
+}
+
+struct LanguageCase {
+    std::string tag;
+    std::string name; // how the voice's name begins
+    std::string word;
+    std::string phrase;
+};
+
+void PrintTo(const LanguageCase& language, std::ostream* out)
+{
+    *out << language.tag;
+}
+
+class ComputerVoiceTest : public testing::TestWithParam<LanguageCase> {
+protected:
+    static ComputerVoice& voice()
+    {
+        static ComputerVoice shared;
+        return shared;
+    }
+};
+
+TEST_P(ComputerVoiceTest, SaysTheWordThenAfterAPauseThePhrase)
+{
+    const auto& language = GetParam();
+    const SpokenLanguage spoken = voice().voiceFor(language.tag);
+    EXPECT_TRUE(spoken.installed);
+    EXPECT_EQ(spoken.language, language.tag);
+    EXPECT_TRUE(spoken.name.starts_with(language.name)) << spoken.name;
+    EXPECT_TRUE(voice().hasVoiceFor(language.tag));
+
+    const auto word = voice().synthesize({language.tag, language.word, {}});
+    ASSERT_TRUE(word.has_value());
+    EXPECT_GT(word->sampleRate, 8000);
+    EXPECT_GE(seconds(*word), 0.2);
+    EXPECT_LE(seconds(*word), 5.0);
+    EXPECT_GT(rms(*word), 0.01);
+    EXPECT_LT(longestQuiet(*word).length, 0.3);
+
+    const auto both = voice().synthesize({language.tag, language.word, language.phrase});
+    ASSERT_TRUE(both.has_value());
+    EXPECT_EQ(both->sampleRate, word->sampleRate);
+    EXPECT_GT(seconds(*both), seconds(*word) + 0.5 + 0.2);
+    // The word as said alone, then the pause.
+    const Quiet pause = longestQuiet(*both);
+    EXPECT_GE(pause.length, 0.5);
+    EXPECT_LT(pause.length, 0.6);
+    EXPECT_NEAR(pause.start, seconds(*word), 0.03);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ComputerVoiceTest,
+                         testing::Values(LanguageCase{"en", "English", "cat", "the cat sat on the mat"},
+                                         LanguageCase{"en-GB", "English", "lemon", "a yellow lemon"},
+                                         LanguageCase{"fr", "French", "chat", "le chat dort"},
+                                         LanguageCase{"de", "German", "Katze", "die Katze schläft"},
+                                         LanguageCase{"es", "Spanish (Spain)", "gato", "el gato duerme"},
+                                         LanguageCase{"pt_BR", "Portuguese (Brazil)", "gato", "o gato dorme"},
+                                         LanguageCase{"IT", "Italian", "gatto", "il gatto dorme"}),
+                         [](const auto& test) {
+                             std::string name = test.param.tag;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
+
+TEST(ComputerVoiceFallbackTest, AnUnknownLanguageIsSaidInEnglishAndReportedOncePerLanguage)
+{
+    std::vector<std::string> notices;
+    ComputerVoice voice([&](const std::string& notice) { notices.push_back(notice); });
+    EXPECT_FALSE(voice.hasVoiceFor("tlh"));
+    EXPECT_EQ(voice.voiceFor("tlh").name, voice.voiceFor("en").name);
+    EXPECT_TRUE(notices.empty());
+
+    const auto english = voice.synthesize({"en", "apple", {}});
+    for (int time = 0; time < 2; ++time) {
+        const auto fallback = voice.synthesize({"tlh", "apple", {}});
+        ASSERT_TRUE(fallback.has_value());
+        ASSERT_TRUE(english.has_value());
+        expectSameLength(*fallback, *english);
+    }
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_NE(notices[0].find("tlh"), std::string::npos) << notices[0];
+    EXPECT_EQ(notices[0].find('\n'), std::string::npos) << notices[0];
+
+    voice.synthesize({"x-unknown", "pear", {}});
+    voice.synthesize({"en", "pear", {}});
+    ASSERT_EQ(notices.size(), 2u);
+    EXPECT_NE(notices[1].find("x-unknown"), std::string::npos) << notices[1];
+}
+
+TEST(ComputerVoiceDesktopTest, AnEmptyLanguageIsTheDesktops)
+{
+    ComputerVoice german({}, desktopIn("de_DE.UTF-8"));
+    const SpokenLanguage spoken = german.voiceFor("");
+    EXPECT_EQ(spoken.language, "de-DE");
+    EXPECT_TRUE(spoken.name.starts_with("German")) << spoken.name;
+    EXPECT_TRUE(spoken.installed);
+    const auto fromDesktop = german.synthesize({"", "Hund", {}});
+    const auto asked = german.synthesize({"de-DE", "Hund", {}});
+    ASSERT_TRUE(fromDesktop.has_value());
+    ASSERT_TRUE(asked.has_value());
+    expectSameLength(*fromDesktop, *asked);
+
+    ComputerVoice unknown({}, desktopIn("tlh"));
+    EXPECT_FALSE(unknown.hasVoiceFor(""));
+    EXPECT_EQ(unknown.voiceFor("").language, "tlh");
+}
+
+TEST(ComputerVoiceEmptyTest, AnEmptyWordSaysNothing)
+{
+    std::vector<std::string> notices;
+    ComputerVoice voice([&](const std::string& notice) { notices.push_back(notice); });
+    EXPECT_FALSE(voice.synthesize({"en", "", {}}).has_value());
+    EXPECT_FALSE(voice.synthesize({"fr", "", "le chat"}).has_value());
+    EXPECT_FALSE(voice.synthesize({"en", " ", {}}).has_value());
+    EXPECT_FALSE(voice.synthesize({"tlh", "", {}}).has_value());
+    EXPECT_TRUE(notices.empty());
+}
+
+} // namespace
+} // namespace lumble
