@@ -147,3 +147,9 @@ print(f"          bare window with one line of text {median['text']:.1f} ms; "
 print(f"          best runs: lumble {best['lumble']:.1f}, bare {best['bare']:.1f}, text {best['text']:.1f} ms; "
       f"ratio {best['lumble'] / best['bare']:.2f}")
 PY
+
+echo "== The computer voice: of 60 children's words, how many a recogniser understands from each English voice"
+python3 "$(dirname "$(realpath "$0")")/voice_recognition.py" "$bench/voice_sample"
+
+echo "== The computer voice: a word, and a word with its phrase, made ready to play (goal: speech within 150 ms)"
+"$bench/speech_times"
