@@ -10,6 +10,7 @@ others. Every step is deterministic, so a run repeats the last one exactly.
 
 Usage: voice_recognition.py VOICE_SAMPLE   (bench/voice_sample, built)
 """
+import json
 import os
 import shutil
 import subprocess
@@ -56,22 +57,20 @@ def say_with_festival(command, said):
 def recognise(folder, grammar):
     """The recogniser's answer for each word's file, in the order of WORDS."""
     model = ["-hmm", f"{MODEL}/en-us", "-dict", f"{MODEL}/cmudict-en-us.dict", "-jsgf", grammar]
-    if shutil.which("pocketsphinx_batch"):  # pocketsphinx 0.8 (Debian 12)
-        control = os.path.join(folder, "words.ctl")
-        answers = os.path.join(folder, "words.hyp")
-        with open(control, "w") as out:
-            out.write("\n".join(WORDS) + "\n")
-        subprocess.run(["pocketsphinx_batch", "-ctl", control, "-cepdir", folder, "-cepext", ".wav",
-                        "-adcin", "yes", "-adchdr", "44", "-hyp", answers, "-logfn", os.devnull] + model,
-                       check=True)
-        with open(answers) as hyp:  # "WORD (ID SCORE)" per line
-            return [line.rsplit("(", 1)[0].strip() for line in hyp]
-    # pocketsphinx 5 (Debian 13): one JSON line per file.
-    import json
-    files = [os.path.join(folder, word + ".wav") for word in WORDS]
-    done = subprocess.run(["pocketsphinx", "-loglevel", "FATAL"] + model + ["single"] + files,
-                          check=True, capture_output=True, text=True)
-    return [json.loads(line)["t"].strip() for line in done.stdout.splitlines() if line.strip()]
+    if shutil.which("pocketsphinx"):  # pocketsphinx 5 (Debian 13): one JSON line per file
+        files = [os.path.join(folder, word + ".wav") for word in WORDS]
+        done = subprocess.run(["pocketsphinx", "-loglevel", "FATAL"] + model + ["single"] + files,
+                              check=True, capture_output=True, text=True)
+        return [json.loads(line)["t"].strip() for line in done.stdout.splitlines() if line.strip()]
+    # pocketsphinx 0.8 (Debian 12)
+    control = os.path.join(folder, "words.ctl")
+    answers = os.path.join(folder, "words.hyp")
+    with open(control, "w") as out:
+        out.write("\n".join(WORDS) + "\n")
+    subprocess.run(["pocketsphinx_batch", "-ctl", control, "-cepdir", folder, "-cepext", ".wav", "-adcin", "yes",
+                    "-adchdr", "44", "-hyp", answers, "-logfn", os.devnull] + model, check=True)
+    with open(answers) as hyp:  # "WORD (ID SCORE)" per line
+        return [line.rsplit("(", 1)[0].strip() for line in hyp]
 
 
 def other_languages():
