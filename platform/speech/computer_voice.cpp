@@ -1,5 +1,6 @@
 #include "platform/speech/computer_voice.h"
 
+#include "platform/speech/language_tag.h"
 #include "platform/speech/pace.h"
 #include "platform/speech/spoken_pause.h"
 
@@ -13,12 +14,6 @@ namespace {
 constexpr const char* englishName = "English (America)";
 // Between the word and the phrase it stands in.
 constexpr double pauseSeconds = 0.5;
-
-bool isEnglish(const std::string& tag)
-{
-    return tag.size() >= 2 && (tag[0] == 'e' || tag[0] == 'E') && (tag[1] == 'n' || tag[1] == 'N') &&
-           (tag.size() == 2 || tag[2] == '-' || tag[2] == '_');
-}
 
 } // namespace
 
@@ -34,7 +29,7 @@ ComputerVoice::ComputerVoice(Notice onMissingVoice, const Environment& environme
 ComputerVoice::Route ComputerVoice::routeFor(const std::string& tag) const
 {
     const std::string language = tag.empty() ? desktop_ : tag;
-    if (isEnglish(language))
+    if (primaryLanguage(language) == "en")
         return {{language, englishName, true}, {}};
     if (const auto voice = espeak_.voiceFor(language))
         return {{language, voice->name, true}, voice->identifier};
@@ -66,7 +61,8 @@ std::optional<Pcm> ComputerVoice::synthesize(const Speech& speech)
     if (known == routes_.end())
         known = routes_.emplace(speech.language, routeFor(speech.language)).first;
     const Route& route = known->second;
-    if (!route.spoken.installed && reported_.insert(route.spoken.language).second && onMissingVoice_)
+    if (!route.spoken.installed && reported_.insert(comparableTag(route.spoken.language)).second &&
+        onMissingVoice_)
         onMissingVoice_("No computer voice here speaks \"" + route.spoken.language +
                         "\"; its words are said by the English voice.");
     auto word = say(speech.word, route);

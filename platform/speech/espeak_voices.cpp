@@ -1,10 +1,11 @@
 #include "platform/speech/espeak_voices.h"
 
+#include "platform/speech/language_tag.h"
+
 #include <espeak-ng/espeak_ng.h>
 
-#include <algorithm>
-#include <cctype>
 #include <mutex>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -25,16 +26,6 @@ int onSamples(short* samples, int count, espeak_EVENT* events)
         for (int i = 0; i < count; ++i)
             sound->samples.push_back(static_cast<float>(samples[i]) / 32768.0f);
     return 0;
-}
-
-std::string lowered(std::string text)
-{
-    for (char& c : text) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (c == '_')
-            c = '-';
-    }
-    return text;
 }
 
 struct Language {
@@ -73,8 +64,8 @@ EspeakVoices::EspeakVoices()
 
 std::optional<EspeakVoice> EspeakVoices::voiceFor(const std::string& tag) const
 {
-    const std::string wanted = lowered(tag);
-    const std::string language = wanted.substr(0, wanted.find('-'));
+    const std::string wanted = comparableTag(tag);
+    const std::string language = primaryLanguage(tag);
     if (!ready_)
         return std::nullopt;
     const std::lock_guard guard(espeakLock());

@@ -135,8 +135,8 @@ TEST(ComputerVoiceFallbackTest, AnUnknownLanguageIsSaidInEnglishAndReportedOnceP
     EXPECT_TRUE(notices.empty());
 
     const auto english = voice.synthesize({"en", "apple", {}});
-    for (int time = 0; time < 2; ++time) {
-        const auto fallback = voice.synthesize({"tlh", "apple", {}});
+    for (const char* tag : {"tlh", "tlh", "TLH"}) {
+        const auto fallback = voice.synthesize({tag, "apple", {}});
         ASSERT_TRUE(fallback.has_value());
         ASSERT_TRUE(english.has_value());
         expectSameLength(*fallback, *english);
