@@ -105,7 +105,8 @@ int main()
                 made.processor);
     std::printf("Each of %zu sayings, ready to play:\n", runs);
     for (const Language& language : languages) {
-        std::printf("%s (%s):\n", language.tag.c_str(), voice->voiceFor(language.tag).name.c_str());
+        std::printf("%s (%s):\n", language.tag.c_str(),
+                    lumble::VoiceCatalog().voiceFor(language.tag).name.c_str());
         std::vector<Time> words;
         std::vector<Time> phrases;
         for (std::size_t run = 0; run < runs; ++run) {

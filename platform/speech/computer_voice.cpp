@@ -10,41 +10,24 @@ namespace lumble {
 
 namespace {
 
-// flite's voice is American.
-constexpr const char* englishName = "English (America)";
 // Between the word and the phrase it stands in.
 constexpr double pauseSeconds = 0.5;
 
 } // namespace
 
 ComputerVoice::ComputerVoice(Notice onMissingVoice, const Environment& environment)
-    : onMissingVoice_(std::move(onMissingVoice)), desktop_(desktopLanguage(environment)),
+    : onMissingVoice_(std::move(onMissingVoice)), catalog_(environment),
       english_(register_cmu_us_rms(nullptr), fliteDurationStretch)
 {
     english_.say("a");
-    if (const auto voice = espeak_.voiceFor(desktop_))
-        espeak_.say("a", voice->identifier, espeakWordsPerMinute);
+    if (const SpokenLanguage desktop = catalog_.voiceFor(""); !desktop.espeakVoice.empty())
+        espeak_.say("a", desktop.espeakVoice, espeakWordsPerMinute);
 }
 
-ComputerVoice::Route ComputerVoice::routeFor(const std::string& tag) const
+std::optional<Pcm> ComputerVoice::say(const std::string& text, const SpokenLanguage& spoken)
 {
-    const std::string language = tag.empty() ? desktop_ : tag;
-    if (primaryLanguage(language) == "en")
-        return {{language, englishName, true}, {}};
-    if (const auto voice = espeak_.voiceFor(language))
-        return {{language, voice->name, true}, voice->identifier};
-    return {{language, englishName, false}, {}};
-}
-
-SpokenLanguage ComputerVoice::voiceFor(const std::string& tag) const
-{
-    return routeFor(tag).spoken;
-}
-
-std::optional<Pcm> ComputerVoice::say(const std::string& text, const Route& route)
-{
-    auto sound = route.espeakVoice.empty() ? english_.say(text)
-                                           : espeak_.say(text, route.espeakVoice, espeakWordsPerMinute);
+    auto sound = spoken.espeakVoice.empty() ? english_.say(text)
+                                            : espeak_.say(text, spoken.espeakVoice, espeakWordsPerMinute);
     if (!sound)
         return std::nullopt;
     *sound = withoutSilentEnds(std::move(*sound));
@@ -57,18 +40,17 @@ std::optional<Pcm> ComputerVoice::synthesize(const Speech& speech)
 {
     if (speech.word.find_first_not_of(" \t\n") == std::string::npos)
         return std::nullopt;
-    auto known = routes_.find(speech.language);
-    if (known == routes_.end())
-        known = routes_.emplace(speech.language, routeFor(speech.language)).first;
-    const Route& route = known->second;
-    if (!route.spoken.installed && reported_.insert(comparableTag(route.spoken.language)).second &&
-        onMissingVoice_)
-        onMissingVoice_("No computer voice here speaks \"" + route.spoken.language +
+    auto known = languages_.find(speech.language);
+    if (known == languages_.end())
+        known = languages_.emplace(speech.language, catalog_.voiceFor(speech.language)).first;
+    const SpokenLanguage& spoken = known->second;
+    if (!spoken.installed && reported_.insert(comparableTag(spoken.language)).second && onMissingVoice_)
+        onMissingVoice_("No computer voice here speaks \"" + spoken.language +
                         "\"; its words are said by the English voice.");
-    auto word = say(speech.word, route);
+    auto word = say(speech.word, spoken);
     if (!word || speech.phrase.empty())
         return word;
-    const auto phrase = say(speech.phrase, route);
+    const auto phrase = say(speech.phrase, spoken);
     if (!phrase)
         return word;
     return joinedWithPause(std::move(*word), *phrase, pauseSeconds);

@@ -1,5 +1,7 @@
 #include "platform/speech/computer_voice.h"
 
+#include "speech/desktop_environment.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -55,17 +57,8 @@ void expectSameLength(const Pcm& one, const Pcm& other)
     EXPECT_NEAR(seconds(one), seconds(other), 0.02);
 }
 
-// A desktop whose only language variable is LANG.
-Environment desktopIn(std::string lang)
-{
-    return [lang = std::move(lang)](const char* name) -> const char* {
-        return std::string_view(name) == "LANG" ? lang.c_str() : nullptr;
-    };
-}
-
 struct LanguageCase {
     std::string tag;
-    std::string name; // how the voice's name begins
     std::string word;
     std::string phrase;
 };
@@ -87,12 +80,6 @@ protected:
 TEST_P(ComputerVoiceTest, SaysTheWordThenAfterAPauseThePhrase)
 {
     const auto& language = GetParam();
-    const SpokenLanguage spoken = voice().voiceFor(language.tag);
-    EXPECT_TRUE(spoken.installed);
-    EXPECT_EQ(spoken.language, language.tag);
-    EXPECT_TRUE(spoken.name.starts_with(language.name)) << spoken.name;
-    EXPECT_TRUE(voice().hasVoiceFor(language.tag));
-
     const auto word = voice().synthesize({language.tag, language.word, {}});
     ASSERT_TRUE(word.has_value());
     EXPECT_GT(word->sampleRate, 8000);
@@ -113,13 +100,13 @@ TEST_P(ComputerVoiceTest, SaysTheWordThenAfterAPauseThePhrase)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ComputerVoiceTest,
-                         testing::Values(LanguageCase{"en", "English", "cat", "the cat sat on the mat"},
-                                         LanguageCase{"en-GB", "English", "lemon", "a yellow lemon"},
-                                         LanguageCase{"fr", "French", "chat", "le chat dort"},
-                                         LanguageCase{"de", "German", "Katze", "die Katze schläft"},
-                                         LanguageCase{"es", "Spanish (Spain)", "gato", "el gato duerme"},
-                                         LanguageCase{"pt_BR", "Portuguese (Brazil)", "gato", "o gato dorme"},
-                                         LanguageCase{"IT", "Italian", "gatto", "il gatto dorme"}),
+                         testing::Values(LanguageCase{"en", "cat", "the cat sat on the mat"},
+                                         LanguageCase{"en-GB", "lemon", "a yellow lemon"},
+                                         LanguageCase{"fr", "chat", "le chat dort"},
+                                         LanguageCase{"de", "Katze", "die Katze schläft"},
+                                         LanguageCase{"es", "gato", "el gato duerme"},
+                                         LanguageCase{"pt_BR", "gato", "o gato dorme"},
+                                         LanguageCase{"IT", "gatto", "il gatto dorme"}),
                          [](const auto& test) {
                              std::string name = test.param.tag;
                              std::replace(name.begin(), name.end(), '-', '_');
@@ -130,8 +117,6 @@ TEST(ComputerVoiceFallbackTest, AnUnknownLanguageIsSaidInEnglishAndReportedOnceP
 {
     std::vector<std::string> notices;
     ComputerVoice voice([&](const std::string& notice) { notices.push_back(notice); });
-    EXPECT_FALSE(voice.hasVoiceFor("tlh"));
-    EXPECT_EQ(voice.voiceFor("tlh").name, voice.voiceFor("en").name);
     EXPECT_TRUE(notices.empty());
 
     const auto english = voice.synthesize({"en", "apple", {}});
@@ -154,19 +139,14 @@ TEST(ComputerVoiceFallbackTest, AnUnknownLanguageIsSaidInEnglishAndReportedOnceP
 TEST(ComputerVoiceDesktopTest, AnEmptyLanguageIsTheDesktops)
 {
     ComputerVoice german({}, desktopIn("de_DE.UTF-8"));
-    const SpokenLanguage spoken = german.voiceFor("");
-    EXPECT_EQ(spoken.language, "de-DE");
-    EXPECT_TRUE(spoken.name.starts_with("German")) << spoken.name;
-    EXPECT_TRUE(spoken.installed);
     const auto fromDesktop = german.synthesize({"", "Hund", {}});
-    const auto asked = german.synthesize({"de-DE", "Hund", {}});
+    const auto asked = german.synthesize({"de", "Hund", {}});
+    const auto english = german.synthesize({"en", "Hund", {}});
     ASSERT_TRUE(fromDesktop.has_value());
     ASSERT_TRUE(asked.has_value());
+    ASSERT_TRUE(english.has_value());
     expectSameLength(*fromDesktop, *asked);
-
-    ComputerVoice unknown({}, desktopIn("tlh"));
-    EXPECT_FALSE(unknown.hasVoiceFor(""));
-    EXPECT_EQ(unknown.voiceFor("").language, "tlh");
+    EXPECT_NE(fromDesktop->sampleRate, english->sampleRate);
 }
 
 TEST(ComputerVoiceEmptyTest, AnEmptyWordSaysNothing)
