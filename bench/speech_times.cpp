@@ -93,7 +93,7 @@ int main()
 {
     constexpr std::size_t runs = 20;
     reportFirst("flite's English voice made and saying a word", [] {
-        lumble::FliteVoice english(register_cmu_us_rms(nullptr), lumble::fliteDurationStretch);
+        lumble::FliteVoice english(register_cmu_us_rms, lumble::fliteDurationStretch);
         english.say("cat");
     });
     reportFirst("espeak-ng's French saying a word",

@@ -65,17 +65,15 @@ using Speaker = std::function<std::optional<Pcm>(const std::string&)>;
 Speaker speaker(const std::string& engine, const std::string& voice)
 {
     if (engine == "flite") {
-        const std::map<std::string, cst_voice_struct* (*)(const char*)> voices{
-            {"kal", register_cmu_us_kal},
-            {"kal16", register_cmu_us_kal16},
-            {"slt", register_cmu_us_slt},
-            {"rms", register_cmu_us_rms},
-            {"awb", register_cmu_us_awb}};
+        const std::map<std::string, lumble::FliteVoice::Register> voices{{"kal", register_cmu_us_kal},
+                                                                         {"kal16", register_cmu_us_kal16},
+                                                                         {"slt", register_cmu_us_slt},
+                                                                         {"rms", register_cmu_us_rms},
+                                                                         {"awb", register_cmu_us_awb}};
         const auto known = voices.find(voice);
         if (known == voices.end())
             return {};
-        auto flite =
-            std::make_shared<lumble::FliteVoice>(known->second(nullptr), lumble::fliteDurationStretch);
+        auto flite = std::make_shared<lumble::FliteVoice>(known->second, lumble::fliteDurationStretch);
         return [flite](const std::string& text) { return flite->say(text); };
     }
     if (engine == "espeak") {

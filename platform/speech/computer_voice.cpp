@@ -17,7 +17,7 @@ constexpr double pauseSeconds = 0.5;
 
 ComputerVoice::ComputerVoice(Notice onMissingVoice, const Environment& environment)
     : onMissingVoice_(std::move(onMissingVoice)), catalog_(environment),
-      english_(register_cmu_us_rms(nullptr), fliteDurationStretch)
+      english_(register_cmu_us_rms, fliteDurationStretch)
 {
     english_.say("a");
     if (const SpokenLanguage desktop = catalog_.voiceFor(""); !desktop.espeakVoice.empty())

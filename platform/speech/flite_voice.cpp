@@ -2,18 +2,32 @@
 
 #include <flite/flite.h>
 
+#include <mutex>
+
 namespace lumble {
 
-FliteVoice::FliteVoice(cst_voice_struct* voice, double durationStretch) : voice_(voice)
+namespace {
+
+std::mutex& fliteLock()
 {
+    static std::mutex lock;
+    return lock;
+}
+
+} // namespace
+
+FliteVoice::FliteVoice(Register voice, double durationStretch)
+{
+    const std::lock_guard guard(fliteLock());
     static const int ready = flite_init();
     (void)ready;
+    voice_ = voice(nullptr);
     feat_set_float(voice_->features, "duration_stretch", static_cast<float>(durationStretch));
 }
 
 std::optional<Pcm> FliteVoice::say(const std::string& text)
 {
-    const std::lock_guard guard(lock_);
+    const std::lock_guard guard(fliteLock());
     cst_wave* wave = flite_text_to_wave(text.c_str(), voice_);
     if (wave == nullptr)
         return std::nullopt;

@@ -2,7 +2,6 @@
 
 #include "platform/audio/pcm.h"
 
-#include <mutex>
 #include <optional>
 #include <string>
 
@@ -10,18 +9,21 @@ struct cst_voice_struct;
 
 namespace lumble {
 
-// One of flite's voices, linked into the program, at a chosen pace.
+// One of flite's voices, linked into the program, at a chosen pace. A voice
+// library registers one voice for the whole process, which keeps its working
+// state, so every saying here takes one lock of the whole process.
 class FliteVoice {
 public:
-    // `voice` comes from the voice library's register function; a stretch
-    // above 1 speaks more slowly.
-    FliteVoice(cst_voice_struct* voice, double durationStretch);
+    // A voice library's register function, such as register_cmu_us_rms.
+    using Register = cst_voice_struct* (*)(const char* voxdir);
+
+    // A stretch above 1 speaks more slowly.
+    FliteVoice(Register voice, double durationStretch);
 
     // Nothing when flite says nothing.
     std::optional<Pcm> say(const std::string& text);
 
 private:
-    std::mutex lock_; // flite keeps its working state in the voice
     cst_voice_struct* voice_;
 };
 
