@@ -20,6 +20,13 @@ Pcm sound(std::size_t before, std::size_t loud, std::size_t after)
     return pcm;
 }
 
+// The same with a click, loud but alone, at `at`.
+Pcm clicked(Pcm pcm, std::size_t at)
+{
+    pcm.samples[at] = 0.004f;
+    return pcm;
+}
+
 struct TrimCase {
     const char* name;
     Pcm sound;
@@ -29,7 +36,7 @@ struct TrimCase {
 
 class SilentEndsTest : public testing::TestWithParam<TrimCase> {};
 
-TEST_P(SilentEndsTest, LeaveTheSoundAndAHundredthOfASecondEachSide)
+TEST_P(SilentEndsTest, LeaveTheSoundAndTwoHundredthsOfASecondEachSide)
 {
     const Pcm trimmed = withoutSilentEnds(GetParam().sound);
     EXPECT_EQ(trimmed.sampleRate, rate);
@@ -41,14 +48,18 @@ TEST_P(SilentEndsTest, LeaveTheSoundAndAHundredthOfASecondEachSide)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SilentEndsTest,
-                         testing::Values(TrimCase{"quietAround", sound(300, 200, 400), 220, 10},
-                                         TrimCase{"quietOnlyAfter", sound(0, 200, 5), 205, 0},
-                                         TrimCase{"aLittleQuietBefore", sound(4, 200, 0), 204, 4},
-                                         TrimCase{"noQuiet", sound(0, 200, 0), 200, 0},
-                                         TrimCase{"onlyQuiet", sound(500, 0, 0), 0, 0},
-                                         TrimCase{"nothing", Pcm{rate, {}}, 0, 0}),
-                         [](const auto& test) { return std::string(test.param.name); });
+// Windows of ten samples at this rate; twenty samples of margin.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SilentEndsTest,
+    testing::Values(TrimCase{"quietAround", sound(300, 200, 400), 240, 20},
+                    TrimCase{"clicksInTheQuiet", clicked(clicked(sound(300, 200, 400), 40), 650), 240, 20},
+                    TrimCase{"soundWithinAWindow", sound(305, 200, 400), 250, 25},
+                    TrimCase{"quietOnlyAfter", sound(0, 200, 5), 205, 0},
+                    TrimCase{"aLittleQuietBefore", sound(4, 200, 0), 204, 4},
+                    TrimCase{"noQuiet", sound(0, 200, 0), 200, 0},
+                    TrimCase{"shorterThanAWindow", sound(0, 3, 0), 3, 0},
+                    TrimCase{"onlyQuiet", sound(500, 0, 0), 0, 0}, TrimCase{"nothing", Pcm{rate, {}}, 0, 0}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(JoinedWithPauseTest, PutsSilenceOfTheGivenLengthBetweenTheTwo)
 {
