@@ -7,6 +7,7 @@ FLAVOUR := $(if $(CI),-werror)
 BUILD_DIR ?= build$(FLAVOUR)
 ASAN_DIR := build-asan$(FLAVOUR)
 FUZZ_DIR := build-fuzz$(FLAVOUR)
+BENCH_DIR := build-bench
 # The build's own progress, without a line for every folder make enters.
 MAKEFLAGS += --no-print-directory
 
@@ -71,14 +72,19 @@ package: build
 
 # Speed and memory, each goal printed as a ratio to its floor (release build).
 bench: setup
-	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DLUMBLE_BENCH=ON -DLUMBLE_TESTS=OFF >/dev/null
-	@cmake --build build-bench -j$$(nproc)
-	@bash bench/run_bench.sh build-bench
+	@cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DLUMBLE_BENCH=ON -DLUMBLE_TESTS=OFF >/dev/null
+	@cmake --build $(BENCH_DIR) -j$$(nproc)
+	@bash bench/run_bench.sh $(BENCH_DIR)
 
+# Every build folder: this flavour's, then the other flavour's through a second make.
 clean:
-	@rm -rf build build-asan build-fuzz build-werror build-asan-werror build-fuzz-werror build-bench
+	@rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR) $(BENCH_DIR)
+ifndef OTHER_FLAVOUR
+	@$(MAKE) clean OTHER_FLAVOUR=1 CI=$(if $(CI),,1)
+endif
 
-# Redraws the sample library's pictures (needs fonts-noto-color-emoji and python3-pil).
+# Rebuilds the sample library's pictures from Debian's Open Clip Art drawings
+# (needs openclipart-svg, scour, librsvg2-bin and python3-pil).
 sample-words:
 	@/usr/bin/python3 tools/make_sample_words.py words
 

@@ -3,9 +3,8 @@
 #include "app/app_style.h"
 
 #include <exception>
-#include <iostream>
 
-App::App(int& argc, char** argv) : QApplication(argc, argv)
+App::App(int& argc, char** argv, lumble::ProblemLog& log) : QApplication(argc, argv), log_(log)
 {
     setApplicationName("Lumble");
     setStyle(new AppStyle(style()));
@@ -16,21 +15,22 @@ bool App::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& failure) {
-        reportFailure(failure.what());
+        handleFailure(failure.what());
     } catch (...) {
-        reportFailure("unknown failure");
+        handleFailure("unknown failure");
     }
     return true;
 }
 
-void App::reportFailure(const std::string& problem)
+void App::handleFailure(const std::string& problem)
 {
-    std::cerr << "lumble: unexpected failure: " << problem << '\n';
-    if (!onFailure_)
+    if (!onFailure_) {
+        log_.write("unexpected failure: " + problem);
         return;
+    }
     try {
         onFailure_(problem);
     } catch (...) {
-        std::cerr << "lumble: could not recover from the failure\n";
+        log_.write("unexpected failure: " + problem + "; could not recover from it");
     }
 }

@@ -1,6 +1,7 @@
 #include "app/control_widget.h"
 
 #include "app/phrase_label.h"
+#include "platform/qt/qt_text.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -8,65 +9,42 @@
 #include <QPushButton>
 #include <QStackedWidget>
 
-using lumble::Control;
+#include <utility>
+
+using lumble::ControlKind;
 
 namespace {
 
-enum class Kind { pagePanel, dropDown, button, label, phraseLabel, pictureWell, checkBox };
-
-Kind kindOf(Control control)
-{
-    switch (control) {
-    case Control::pnlWordFlash:
-        return Kind::pagePanel;
-    case Control::ddlWordLists:
-        return Kind::dropDown;
-    case Control::btnStart:
-    case Control::WordButton:
-    case Control::btnQuit:
-    case Control::btnMore:
-        return Kind::button;
-    case Control::WordTextbox:
-        return Kind::phraseLabel;
-    case Control::WordDisplay:
-        return Kind::pictureWell;
-    case Control::chkboxHandwritingLetters:
-        return Kind::checkBox;
-    default:
-        return Kind::label;
-    }
-}
-
-QWidget* makeWidget(Kind kind, const QString& text, QWidget* parent)
+QWidget* makeWidget(ControlKind kind, const QString& text, QWidget* parent)
 {
     switch (kind) {
-    case Kind::pagePanel: {
+    case ControlKind::pagePanel: {
         auto* panel = new QStackedWidget(parent);
         for (const auto page : {lumble::Page::start, lumble::Page::word, lumble::Page::results})
             panel->insertWidget(static_cast<int>(page), new QWidget(panel));
         return panel;
     }
-    case Kind::dropDown:
+    case ControlKind::dropDown:
         return new QComboBox(parent);
-    case Kind::button: {
+    case ControlKind::button: {
         auto* button = new QPushButton(text, parent);
         button->setAutoDefault(false);
         return button;
     }
-    case Kind::checkBox:
+    case ControlKind::checkBox:
         return new QCheckBox(text, parent);
-    case Kind::label:
-    case Kind::phraseLabel:
-    case Kind::pictureWell:
+    case ControlKind::label:
+    case ControlKind::phraseLabel:
+    case ControlKind::pictureWell:
         break;
     }
     // The phrase must always show whole.
-    auto* label = kind == Kind::phraseLabel ? new PhraseLabel(parent) : new QLabel(parent);
+    auto* label = kind == ControlKind::phraseLabel ? new PhraseLabel(parent) : new QLabel(parent);
     // Names come from files: never let them be read as markup.
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
     label->setAlignment(Qt::AlignCenter);
-    if (kind == Kind::pictureWell)
+    if (kind == ControlKind::pictureWell)
         label->setAccessibleName("picture");
     return label;
 }
@@ -84,23 +62,30 @@ QFont designFont(int pixels)
     return font;
 }
 
-QString fromView(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 } // namespace
 
 QWidget* makeControlWidget(const lumble::ControlDesign& design, QWidget* parent)
 {
-    QWidget* widget = makeWidget(kindOf(design.control), fromView(design.text), parent);
-    widget->setObjectName(fromView(lumble::controlName(design.control)));
+    QWidget* widget = makeWidget(design.kind, lumble::toQString(design.text), parent);
+    widget->setObjectName(lumble::toQString(design.name));
     widget->setFocusPolicy(Qt::NoFocus);
     widget->setFont(designFont(design.fontPixels));
     if (design.colour)
         setTextColour(widget, *design.colour);
     widget->setVisible(design.visible);
     return widget;
+}
+
+void connectPress(QWidget* widget, ControlKind kind, QObject* context, std::function<void()> handler)
+{
+    // Buttons and check boxes alike are made as QAbstractButtons.
+    auto* button = qobject_cast<QAbstractButton*>(widget);
+    Q_ASSERT(button);
+    // A check box fires after the platform has toggled it; a button on its press.
+    if (kind == ControlKind::checkBox)
+        QObject::connect(button, &QAbstractButton::toggled, context, std::move(handler));
+    else
+        QObject::connect(button, &QAbstractButton::clicked, context, std::move(handler));
 }
 
 void setTextColour(QWidget* widget, lumble::Colour colour)

@@ -2,20 +2,28 @@
 #include "app/qorvi_wendaro.h"
 #include "platform/disk_folder_lister.h"
 #include "platform/file_text_reader.h"
-#include "platform/qt/qt_system_services.h"
+#include "platform/program_folder.h"
+#include "platform/qt/desktop_sound.h"
+#include "platform/qt/qt_program_exit.h"
+#include "platform/qt/qt_screen.h"
 #include "platform/qt/word_picture.h"
+#include "platform/stderr_problem_log.h"
 #include "platform/system_random.h"
 
 int main(int argc, char** argv)
 {
-    App app(argc, argv);
+    lumble::StderrProblemLog log;
+    App app(argc, argv, log);
 
-    lumble::QtSystemServices system;
     lumble::DiskFolderLister lister;
     lumble::FileTextReader reader;
     lumble::QtPictureSource pictures;
     lumble::SystemRandom random;
-    qorviWendaro window(system, lister, reader, pictures, random);
+    lumble::DesktopSound sound;
+    lumble::QtScreen screen;
+    lumble::QtProgramExit exit;
+    qorviWendaro window(
+        {lister, reader, pictures, random, sound, screen, exit, log, lumble::programFolder()});
     app.setFailureHandler(
         [&window](const std::string& problem) { window.game().recoverFromFailure(problem); });
     window.showOnMainScreen();

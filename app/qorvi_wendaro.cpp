@@ -1,14 +1,13 @@
 #include "app/qorvi_wendaro.h"
 
+#include "app/control_widget.h"
 #include "app/menu_bar.h"
 #include "platform/qt/qt_text.h"
 
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QPushButton>
 #include <QScreen>
 
 using lumble::Control;
@@ -36,10 +35,8 @@ QWidget* newCentralWidget(QMainWindow& window)
 
 } // namespace
 
-qorviWendaro::qorviWendaro(lumble::SystemServices& system, const lumble::FolderLister& lister,
-                           const lumble::TextFileReader& reader, const lumble::PictureSource& pictures,
-                           lumble::RandomSource& random)
-    : controls_(newCentralWidget(*this)), game_(controls_, system, lister, reader, pictures, random)
+qorviWendaro::qorviWendaro(const lumble::GameServices& services)
+    : controls_(newCentralWidget(*this)), game_(controls_, services)
 {
     setObjectName("qorviWendaro");
     setMenuBar(qorviWendaroMenuBar::request());
@@ -56,7 +53,7 @@ void qorviWendaro::applyWindowSettings()
 {
     setWindowTitle("Lumble");
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    resize(1000, 800);
+    resize(lumble::panelSize.width, lumble::panelSize.height);
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
     setCursor(Qt::PointingHandCursor);
@@ -68,13 +65,8 @@ void qorviWendaro::applyWindowSettings()
 void qorviWendaro::connectPresses()
 {
     for (const auto& [control, press] : presses) {
-        // A check box fires after the platform has toggled it; a button on its press.
-        const auto handler = [this, press] { (game_.*press)(); };
-        QWidget* widget = controls_.widget(control);
-        if (auto* box = qobject_cast<QCheckBox*>(widget))
-            connect(box, &QCheckBox::toggled, this, handler);
-        else
-            connect(static_cast<QPushButton*>(widget), &QPushButton::clicked, this, handler);
+        connectPress(controls_.widget(control), lumble::controlDesign(control).kind, this,
+                     [this, press] { (game_.*press)(); });
     }
 }
 
@@ -101,6 +93,13 @@ void qorviWendaro::keyPressEvent(QKeyEvent* event)
 
 bool qorviWendaro::eventFilter(QObject* watched, QEvent* event)
 {
+    // The picture and the phrase are not buttons, but a child who cannot read
+    // yet taps them to hear the word again.
+    if (event->type() == QEvent::MouseButtonPress && (watched == controls_.widget(Control::WordDisplay) ||
+                                                      watched == controls_.widget(Control::WordTextbox))) {
+        game_.sayWordAgain();
+        return true;
+    }
     // An open popup, such as the drop-down's list, has the keyboard instead of
     // the window; command keys still go to the game, so Ctrl+Q quits from there.
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&

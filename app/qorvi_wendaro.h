@@ -11,9 +11,7 @@
 class qorviWendaro : public QMainWindow {
     Q_OBJECT
 public:
-    qorviWendaro(lumble::SystemServices& system, const lumble::FolderLister& lister,
-                 const lumble::TextFileReader& reader, const lumble::PictureSource& pictures,
-                 lumble::RandomSource& random);
+    explicit qorviWendaro(const lumble::GameServices& services);
     ~qorviWendaro() override;
 
     // Covers the main screen, also where no window manager would do it.

@@ -1,6 +1,7 @@
 #include "app/window_controls.h"
 
 #include "app/control_widget.h"
+#include "platform/qt/qt_image.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/word_picture.h"
 
@@ -104,9 +105,7 @@ bool WindowControls::isHandwritingChecked() const
 bool WindowControls::showWordPicture(lumble::Picture* picture, lumble::Size size)
 {
     auto* well = static_cast<QLabel*>(widget(Control::WordDisplay));
-    // The game's pictures come from the QtPictureSource it was given; anything else shows as the placeholder.
-    auto* decodable = dynamic_cast<lumble::WordPicture*>(picture);
-    QImage image = decodable ? decodable->render(size, well->devicePixelRatioF()) : QImage();
+    QImage image = picture ? lumble::toQImage(picture->render(size, well->devicePixelRatioF())) : QImage();
     const bool decoded = !image.isNull();
     if (!decoded)
         image = lumble::placeholderPicture(size);

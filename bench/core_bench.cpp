@@ -4,6 +4,7 @@
 #include "game/game.h"
 #include "layout/page_layouts.h"
 #include "library/word_gathering.h"
+#include "platform/control_design.h"
 #include "platform/disk_folder_lister.h"
 #include "platform/file_text_reader.h"
 #include "support/fakes.h"
@@ -51,11 +52,11 @@ void keyPress(benchmark::State& state)
         library.addFile("words/Long/g/" + name);
         pictures.sizes[name] = {6000, 4000};
     }
-    lumble::testing::FakeSystem system(library.root());
+    lumble::testing::FakeDesktop system(library.root());
     lumble::DiskFolderLister lister;
     lumble::FileTextReader reader;
     lumble::testing::ScriptedRandom random;
-    lumble::Game game(window, system, lister, reader, pictures, random);
+    lumble::Game game(window, system.services(lister, reader, pictures, random));
     game.Open();
     game.btnStart_Action();
 
@@ -101,7 +102,8 @@ void listThousandNames(benchmark::State& state)
 
 void wordPageLayout(benchmark::State& state)
 {
-    lumble::WordPageInput input{{140, 112, 1000, 800}, {6000, 4000}, 1000, 1000, 1000};
+    lumble::WordPageInput input{
+        {140, 112, lumble::panelSize.width, lumble::panelSize.height}, {6000, 4000}, 1000, 1000, 1000};
     for (auto _ : state) {
         benchmark::DoNotOptimize(input);
         benchmark::DoNotOptimize(lumble::wordPageLayout(input));

@@ -14,7 +14,7 @@
 #include "library/word_gathering.h"
 #include "platform/disk_folder_lister.h"
 #include "platform/file_text_reader.h"
-#include "platform/qt/qt_system_services.h"
+#include "platform/qt/desktop_sound.h"
 #include "platform/qt/word_picture.h"
 #include "platform/system_random.h"
 #include "support/fakes.h"
@@ -45,17 +45,31 @@ long peakMegabytes()
 }
 
 struct Program {
-    explicit Program(const std::filesystem::path& folder)
-        : Program(std::make_unique<lumble::testing::FakeSystem>(folder, lumble::Size{1280, 1024}))
+    // `sound` plays instead of the recorded one when given.
+    explicit Program(const std::filesystem::path& folder, lumble::Sound* sound = nullptr)
+        : desktop(folder, lumble::Size{1280, 1024}), window(services(sound))
     {
     }
-    explicit Program(std::unique_ptr<lumble::SystemServices> services) : system(std::move(services)) {}
-    std::unique_ptr<lumble::SystemServices> system;
+    lumble::testing::FakeDesktop desktop;
     lumble::DiskFolderLister lister;
     lumble::FileTextReader reader;
     lumble::QtPictureSource pictures;
     lumble::SystemRandom random;
-    qorviWendaro window{*system, lister, reader, pictures, random};
+    qorviWendaro window;
+
+    lumble::GameServices services(lumble::Sound* sound)
+    {
+        const auto recorded = desktop.services(lister, reader, pictures, random);
+        return {lister,
+                reader,
+                pictures,
+                random,
+                sound ? *sound : recorded.sound,
+                recorded.screen,
+                recorded.exit,
+                recorded.log,
+                recorded.programFolder};
+    }
 
     void press(const QString& text)
     {
@@ -171,8 +185,8 @@ int wrongKeys()
 {
     lumble::testing::TempLibrary library;
     library.addFile("words/Long/g/elephant.png");
-    const auto time = [](std::unique_ptr<lumble::SystemServices> system) {
-        Program program(std::move(system));
+    const auto time = [&library](lumble::Sound* sound) {
+        Program program(library.root(), sound);
         program.window.show();
         program.window.game().btnStart_Action();
         QCoreApplication::processEvents();
@@ -186,8 +200,9 @@ int wrongKeys()
         }
         return updated;
     };
-    const auto silent = time(std::make_unique<lumble::testing::FakeSystem>(library.root()));
-    const auto sounding = time(std::make_unique<lumble::QtSystemServices>(library.root()));
+    const auto silent = time(nullptr);
+    lumble::DesktopSound desktopSound;
+    const auto sounding = time(&desktopSound);
     std::printf("wrong keys: %zu each; median %.1f us with the bell asked for (99th percentile %.1f us), "
                 "%.1f us silent (%.1f us); ratio %.2f (goal 1)\n",
                 sounding.size(), percentile(sounding, 50), percentile(sounding, 99), percentile(silent, 50),

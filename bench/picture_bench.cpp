@@ -3,6 +3,7 @@
 #include "bench/bench_inputs.h"
 #include "bench/libheif_floor.h"
 #include "layout/page_layouts.h"
+#include "platform/control_design.h"
 #include "platform/qt/word_picture.h"
 
 #include <QGuiApplication>
@@ -41,7 +42,8 @@ QString photo(const char* format)
 // What the word page shows a photo of this format at.
 lumble::Size displaySize(const char* format)
 {
-    const auto layout = lumble::wordPageLayout({{0, 0, 1000, 800}, photoSize(format), 1000, 1000, 1000});
+    const auto layout = lumble::wordPageLayout(
+        {{0, 0, lumble::panelSize.width, lumble::panelSize.height}, photoSize(format), 1000, 1000, 1000});
     return {layout.WordDisplay.width, layout.WordDisplay.height};
 }
 

@@ -11,6 +11,51 @@ std::string quoted(const std::string& text)
 
 } // namespace
 
+std::string_view findingName(FindingKind kind)
+{
+    switch (kind) {
+    case FindingKind::namedWordMissing:
+        return "named word missing";
+    case FindingKind::randomWordOfSeveral:
+        return "random word of several";
+    case FindingKind::noWordToSpell:
+        return "no word to spell";
+    case FindingKind::notAPicture:
+        return "not a picture";
+    case FindingKind::emptyFile:
+        return "empty file";
+    case FindingKind::unreadableFile:
+        return "unreadable file";
+    case FindingKind::notAFile:
+        return "not a file";
+    case FindingKind::unreadableFolder:
+        return "unreadable folder";
+    case FindingKind::emptyGroup:
+        return "empty group";
+    case FindingKind::outsideAnyGroup:
+        return "outside any group";
+    case FindingKind::fileAsWordList:
+        return "file as word list";
+    case FindingKind::nothingToPlay:
+        return "nothing to play";
+    case FindingKind::noWordLists:
+        return "no word lists";
+    case FindingKind::unplayableRecording:
+        return "unplayable recording";
+    case FindingKind::unusedRecording:
+        return "unused recording";
+    case FindingKind::longRecording:
+        return "long recording";
+    case FindingKind::silentRecording:
+        return "silent recording";
+    case FindingKind::missingSpeechVoice:
+        return "missing speech voice";
+    case FindingKind::hidden:
+        return "hidden";
+    }
+    return {};
+}
+
 bool isProblem(FindingKind kind)
 {
     return kind != FindingKind::hidden;
@@ -61,6 +106,23 @@ FindingText describe(const Finding& finding)
     case FindingKind::noWordLists:
         return {"The library has no word lists: the start page offers nothing to choose.",
                 "Make a folder for each word list in it, with group folders of pictures inside."};
+    case FindingKind::unplayableRecording:
+        return {"The recording " + subject + " cannot be played: the word is silent.",
+                "Record it again, or save it as M4A, MP3, Ogg, Opus, WAV or FLAC."};
+    case FindingKind::unusedRecording:
+        return {"The recording " + subject +
+                    " is named after no picture or word of its group: it is never played.",
+                "Name it like a picture without its extension, or like the word to spell."};
+    case FindingKind::longRecording:
+        return {"The recording " + subject + " is longer than 20 seconds: only its start is played.",
+                "Record just the word or the phrase."};
+    case FindingKind::silentRecording:
+        return {"The recording " + subject + " is silent: the child hears nothing.",
+                "Record it again, closer to the microphone."};
+    case FindingKind::missingSpeechVoice:
+        return {"No computer voice speaks " + subject +
+                    ": the engine's default voice reads the words instead.",
+                "Name another language in .speak (en, fr, de, es...), or record the words."};
     case FindingKind::hidden:
         return {subject + " begins with \".\": it is hidden and never played.",
                 "Remove the leading \".\" to play it."};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace lumble {
 
@@ -20,6 +21,11 @@ enum class FindingKind {
     fileAsWordList,      // a file beside the word lists: offered, but plays nothing
     nothingToPlay,       // Start only beeps
     noWordLists,         // the start page offers nothing
+    unplayableRecording, // the word is silent
+    unusedRecording,     // matches no picture of its group: never played
+    longRecording,       // only its first 20 seconds are played
+    silentRecording,     // plays, but nothing is heard
+    missingSpeechVoice,  // the computer voice speaks another language
     // Notes: left out of play on purpose, by a name beginning with ".".
     hidden,
 };
@@ -31,6 +37,9 @@ struct Finding {
 
     bool operator==(const Finding&) const = default;
 };
+
+// The kind in a few words: "named word missing".
+std::string_view findingName(FindingKind kind);
 
 // Problems make the check fail; notes do not.
 bool isProblem(FindingKind kind);

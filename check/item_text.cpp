@@ -3,6 +3,7 @@
 #include "text/unicode_text.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace lumble {
 
@@ -37,6 +38,38 @@ std::string pointsText(const CheckedItem& item)
     if (fewest == most)
         return std::to_string(most) + unit;
     return std::to_string(fewest) + " to " + std::to_string(most) + unit;
+}
+
+namespace {
+
+std::string describeVoice(const ItemVoice& voice)
+{
+    switch (voice.kind) {
+    case ItemVoice::Kind::recording: {
+        if (voice.seconds <= 0)
+            return "recording " + voice.recording;
+        char length[32];
+        std::snprintf(length, sizeof length, " (%.1f s)", voice.seconds);
+        return "recording " + voice.recording + length;
+    }
+    case ItemVoice::Kind::computer:
+        return "computer voice (" + voice.language + ")";
+    case ItemVoice::Kind::none:
+        break;
+    }
+    return "none";
+}
+
+} // namespace
+
+std::string voiceText(const CheckedItem& item)
+{
+    if (item.voices.size() == 1)
+        return describeVoice(item.voices.front());
+    std::string text = "one of: ";
+    for (const auto& voice : item.voices)
+        text.append(&voice == &item.voices.front() ? "" : ", ").append(describeVoice(voice));
+    return text;
 }
 
 std::string pictureText(const PictureFacts& picture)

@@ -1,5 +1,6 @@
 #include "check/library_check.h"
 
+#include "game/word_voice.h"
 #include "library/folder_item_list.h"
 #include "library/word_gathering.h"
 #include "text/unicode_text.h"
@@ -81,10 +82,65 @@ std::optional<FindingKind> pictureFinding(PictureFacts::Kind kind)
     return std::nullopt;
 }
 
-// Only the name is kept: a library of 100,000 items is not held path by path.
-CheckedItem checkItem(const FolderEntry& entry, PictureProbe* probe)
+// The recordings of one group, opened once each however many items say them.
+struct GroupVoices {
+    FolderListing listing;
+    std::vector<RecordingFacts> facts; // by listing position
+    std::vector<bool> used;
+};
+
+GroupVoices groupVoices(const FolderLister& lister, const FolderEntry& group, VoiceProbe* probe)
 {
-    CheckedItem item{entry.name, {}, {}, {}, {}};
+    GroupVoices voices{lister.list(group.path / voiceFolderName), {}, {}};
+    voices.facts.resize(voices.listing.entries.size());
+    voices.used.resize(voices.listing.entries.size());
+    if (probe) {
+        for (std::size_t i = 0; i < voices.facts.size(); ++i)
+            voices.facts[i] = probe->probe(voices.listing.entries[i].path);
+    }
+    return voices;
+}
+
+ItemVoice voiceOf(GroupVoices& voices, const std::string& itemName, const std::string& word,
+                  const std::optional<std::string>& speechLanguage)
+{
+    if (const auto recording = recordingFor(voices.listing, itemName, word)) {
+        const auto& entries = voices.listing.entries;
+        const auto at =
+            static_cast<std::size_t>(std::find(entries.begin(), entries.end(), *recording) - entries.begin());
+        voices.used[at] = true;
+        return {ItemVoice::Kind::recording, recording->name, voices.facts[at].seconds, {}};
+    }
+    if (speechLanguage)
+        return {ItemVoice::Kind::computer, {}, 0, *speechLanguage};
+    return {};
+}
+
+std::vector<Finding> recordingFindings(const GroupVoices& voices)
+{
+    std::vector<Finding> findings;
+    for (std::size_t i = 0; i < voices.facts.size(); ++i) {
+        const auto& name = voices.listing.entries[i].name;
+        const auto& facts = voices.facts[i];
+        if (!passesVisibilityRule(voices.listing.entries[i]))
+            findings.push_back({FindingKind::hidden, name});
+        else if (facts.kind == RecordingFacts::Kind::unplayable)
+            findings.push_back({FindingKind::unplayableRecording, name + ": " + facts.problem});
+        else if (!voices.used[i])
+            findings.push_back({FindingKind::unusedRecording, name});
+        else if (facts.silent)
+            findings.push_back({FindingKind::silentRecording, name});
+        else if (facts.seconds > longestVoiceSeconds)
+            findings.push_back({FindingKind::longRecording, name});
+    }
+    return findings;
+}
+
+// Only the name is kept: a library of 100,000 items is not held path by path.
+CheckedItem checkItem(const FolderEntry& entry, PictureProbe* probe, GroupVoices& voices,
+                      const std::optional<std::string>& speechLanguage)
+{
+    CheckedItem item{entry.name, {}, {}, {}, {}, {}};
     const std::string& name = item.name;
     item.phrase = phraseOfName(name);
     item.plays = playsOf(name, item.phrase);
@@ -95,6 +151,11 @@ CheckedItem checkItem(const FolderEntry& entry, PictureProbe* probe)
     else if (item.plays.size() > 1)
         item.findings.push_back(
             {FindingKind::randomWordOfSeveral, nameWithWordToSpell(name, item.phrase, item.plays)});
+    for (const auto& play : item.plays) {
+        auto voice = voiceOf(voices, name, play.PhraseToSpell, speechLanguage);
+        if (std::find(item.voices.begin(), item.voices.end(), voice) == item.voices.end())
+            item.voices.push_back(std::move(voice));
+    }
     if (probe) {
         item.picture = probe->probe(entry);
         if (const auto kind = pictureFinding(item.picture.kind))
@@ -108,13 +169,41 @@ bool isFolder(const FolderListing& listing)
     return listing.problem == ListingProblem::none || listing.problem == ListingProblem::unreadable;
 }
 
-CheckedList checkList(const FolderLister& lister, FolderEntry entry, PictureProbe* probe)
+// The language the list's computer voice speaks, as the adult should read it.
+std::optional<std::string> speechLanguageShown(const TextFileReader& reader, CheckedList& list,
+                                               VoiceProbe* probe)
+{
+    const auto tag = speechLanguageOf(reader, list.entry.path);
+    if (!tag || !probe)
+        return tag;
+    const auto language = probe->speechLanguage(*tag);
+    if (!language.installed)
+        list.findings.push_back({FindingKind::missingSpeechVoice, language.name});
+    return language.name;
+}
+
+// Entries of a list or group that belong to its voices rather than its words.
+bool isVoiceEntry(const FolderEntry& entry)
+{
+    return entry.name == voiceFolderName || entry.name == speechFileName;
+}
+
+struct Probes {
+    const TextFileReader& reader;
+    PictureProbe* pictures;
+    VoiceProbe* voices;
+};
+
+CheckedList checkList(const FolderLister& lister, FolderEntry entry, const Probes& probes)
 {
     CheckedList list{std::move(entry), {}, {}};
+    const auto speechLanguage = speechLanguageShown(probes.reader, list, probes.voices);
     bool playable = false;
     const auto problem =
         forEachWordGroup(lister, list.entry.path, [&](const FolderEntry& groupEntry, FolderListing& listing) {
             if (!isFolder(listing)) {
+                if (isVoiceEntry(groupEntry))
+                    return;
                 const auto kind =
                     passesVisibilityRule(groupEntry) ? FindingKind::outsideAnyGroup : FindingKind::hidden;
                 list.findings.push_back({kind, groupEntry.name});
@@ -125,15 +214,19 @@ CheckedList checkList(const FolderLister& lister, FolderEntry entry, PictureProb
                 group.findings.push_back({FindingKind::unreadableFolder, groupEntry.name});
             else if (listing.entries.empty())
                 group.findings.push_back({FindingKind::emptyGroup, groupEntry.name});
+            auto voices = groupVoices(lister, groupEntry, probes.voices);
             group.items.reserve(listing.entries.size());
             for (const auto& itemEntry : listing.entries) {
                 if (!passesVisibilityRule(itemEntry)) {
-                    group.findings.push_back({FindingKind::hidden, itemEntry.name});
+                    if (!isVoiceEntry(itemEntry))
+                        group.findings.push_back({FindingKind::hidden, itemEntry.name});
                     continue;
                 }
-                group.items.push_back(checkItem(itemEntry, probe));
+                group.items.push_back(checkItem(itemEntry, probes.pictures, voices, speechLanguage));
                 playable = playable || !group.items.back().plays.empty();
             }
+            for (auto& finding : recordingFindings(voices))
+                group.findings.push_back(std::move(finding));
             list.groups.push_back(std::move(group));
         });
     if (problem == ListingProblem::unreadable)
@@ -160,8 +253,10 @@ template <typename Visit> void forEachFinding(const LibraryCheck& check, Visit v
 
 } // namespace
 
-LibraryCheck checkLibrary(const FolderLister& lister, const std::filesystem::path& words, PictureProbe* probe)
+LibraryCheck checkLibrary(const FolderLister& lister, const TextFileReader& reader,
+                          const std::filesystem::path& words, PictureProbe* pictures, VoiceProbe* voices)
 {
+    const Probes probes{reader, pictures, voices};
     LibraryCheck check{words, ListingProblem::none, {}, {}};
     auto listing = lister.list(words);
     check.problem = listing.problem;
@@ -169,7 +264,7 @@ LibraryCheck checkLibrary(const FolderLister& lister, const std::filesystem::pat
         return check;
     for (auto& entry : listing.entries) {
         if (passesVisibilityRule(entry))
-            check.lists.push_back(checkList(lister, std::move(entry), probe));
+            check.lists.push_back(checkList(lister, std::move(entry), probes));
         else
             check.findings.push_back({FindingKind::hidden, entry.name});
     }

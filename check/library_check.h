@@ -2,13 +2,27 @@
 
 #include "check/finding.h"
 #include "check/picture_probe.h"
+#include "check/voice_probe.h"
 #include "game/phrase.h"
 #include "platform/folder_lister.h"
+#include "platform/text_file_reader.h"
 
 #include <filesystem>
 #include <vector>
 
 namespace lumble {
+
+// One voice a word item can have.
+struct ItemVoice {
+    enum class Kind { none, recording, computer };
+
+    Kind kind = Kind::none;
+    std::string recording; // its name in the group's voice folder
+    double seconds = 0;    // its length, when it was opened
+    std::string language;  // the computer voice's
+
+    bool operator==(const ItemVoice&) const = default;
+};
 
 // One word item as the game will play it.
 struct CheckedItem {
@@ -18,6 +32,8 @@ struct CheckedItem {
     // the random draw can choose. Empty when the game skips it.
     std::vector<PhrasePieces> plays;
     PictureFacts picture;
+    // One voice, or one for each different voice the random draw can give.
+    std::vector<ItemVoice> voices;
     std::vector<Finding> findings;
 };
 
@@ -41,10 +57,10 @@ struct LibraryCheck {
 };
 
 // Walks the library as the game does: the lists the start page offers, the items
-// Start gathers from each, each item's phrase pieces. Pictures are opened through
-// `probe` when there is one. Only reads.
-LibraryCheck checkLibrary(const FolderLister& lister, const std::filesystem::path& words,
-                          PictureProbe* probe);
+// Start gathers from each, each item's phrase pieces and voice. Pictures and
+// recordings are opened through the probes when there are any. Only reads.
+LibraryCheck checkLibrary(const FolderLister& lister, const TextFileReader& reader,
+                          const std::filesystem::path& words, PictureProbe* pictures, VoiceProbe* voices);
 
 struct CheckCounts {
     int lists = 0;

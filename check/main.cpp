@@ -6,7 +6,8 @@
 #include "check/sheet_place.h"
 #include "check/text_report.h"
 #include "platform/disk_folder_lister.h"
-#include "platform/qt/qt_system_services.h"
+#include "platform/file_text_reader.h"
+#include "platform/program_folder.h"
 
 #include <QCommandLineParser>
 #include <QFile>
@@ -87,9 +88,8 @@ int main(int argc, char** argv)
     if (parser.isSet(quick) && parser.isSet(sheet))
         return fail("--quick opens no pictures, so it cannot make a sheet");
 
-    const std::filesystem::path words = folders.isEmpty()
-                                            ? lumble::QtSystemServices().applicationFolder() / "words"
-                                            : argumentPath(folders.front(), given);
+    const std::filesystem::path words = folders.isEmpty() ? lumble::programFolder() / lumble::wordsFolderName
+                                                          : argumentPath(folders.front(), given);
     const std::filesystem::path sheetPath =
         parser.isSet(sheet) ? argumentPath(parser.value(sheet), given) : std::filesystem::path();
     if (!sheetPath.empty() && lumble::liesWithin(sheetPath, words))
@@ -98,7 +98,9 @@ int main(int argc, char** argv)
 
     const lumble::DiskFolderLister lister;
     lumble::QtPictureProbe pictures(!sheetPath.empty());
-    const auto check = lumble::checkLibrary(lister, words, parser.isSet(quick) ? nullptr : &pictures);
+    const lumble::FileTextReader reader;
+    const auto check =
+        lumble::checkLibrary(lister, reader, words, parser.isSet(quick) ? nullptr : &pictures, nullptr);
     if (check.problem != lumble::ListingProblem::none)
         return fail(lumble::libraryProblemText(check));
 

@@ -32,6 +32,8 @@ void writeItem(std::ostream& out, const CheckedItem& item)
     }
     if (const auto picture = pictureText(item.picture); !picture.empty())
         out << " \u2014 " << picture;
+    if (!item.plays.empty())
+        out << " \u2014 voice: " << voiceText(item);
     out << '\n';
     writeFindings(out, item.findings, "      ");
 }

@@ -94,10 +94,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         substitutionLines.push_back(toNfc(field(substitutions, '\n', n)));
 
     testing::FakeWindow window;
-    testing::FakeSystem system(app);
+    testing::FakeDesktop system(app);
     fuzzing::BytesRandom random(actions);
     testing::InMemoryPictureSource pictures;
-    Game game(window, system, lister, reader, pictures, random);
+    Game game(window, system.services(lister, reader, pictures, random));
     game.Open();
     bool commandKey = false;
     while (!actions.empty()) {

@@ -2,6 +2,7 @@
 // picture or nothing, never a crash or a leak, and a picture rendered is
 // always the size asked.
 #include "fuzz/require.h"
+#include "platform/qt/qt_image.h"
 #include "platform/qt/word_picture.h"
 
 #include <sys/mman.h>
@@ -37,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(full.width >= 1 && full.height >= 1);
     // A small well keeps each run about decoding, not scaling.
     const lumble::Size shown{std::min(full.width, 160), std::min(full.height, 120)};
-    const QImage image = picture->render(shown, 1.0);
+    const QImage image = lumble::toQImage(picture->render(shown, 1.0));
     if (!image.isNull())
         require(image.size() == QSize(shown.width, shown.height) && image.depth() == 32);
     return 0;

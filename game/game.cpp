@@ -1,13 +1,16 @@
 #include "game/game.h"
 
+#include "game/game_steps.h"
 #include "game/letter_check.h"
 #include "game/phrase.h"
 #include "game/results.h"
+#include "game/word_voice.h"
 #include "layout/page_layouts.h"
 #include "library/folder_item_list.h"
 #include "library/unreadable_folder_noter.h"
 #include "library/word_gathering.h"
 #include "platform/control_design.h"
+#include "platform/program_folder.h"
 #include "text/unicode_text.h"
 
 namespace lumble {
@@ -39,21 +42,20 @@ std::string describeListingProblem(ListingProblem problem)
 
 } // namespace
 
-Game::Game(Window& window, SystemServices& system, const FolderLister& lister, const TextFileReader& reader,
-           const PictureSource& pictures, RandomSource& random)
-    : window_(window), system_(system), lister_(lister), reader_(reader), pictures_(pictures), random_(random)
+Game::Game(Window& window, const GameServices& services)
+    : window_(window), services_(services), report_(services.log, window)
 {
 }
 
 std::filesystem::path Game::wordsFolder() const
 {
-    return system_.applicationFolder() / "words";
+    return services_.programFolder / wordsFolderName;
 }
 
 void Game::Open()
 {
     state_.CharacterSubstitution.emplace();
-    const auto listing = lister_.list(wordsFolder());
+    const auto listing = services_.lister.list(wordsFolder());
     const auto names = FolderItemList(listing);
     for (const auto& name : names)
         window_.addWordListRow(name);
@@ -66,48 +68,41 @@ void Game::describeLibrary(std::size_t wordListCount, ListingProblem problem)
 {
     const std::string folder = toNfc(wordsFolder().string());
     if (wordListCount == 0) {
-        reportProblem(describeListingProblem(problem) + folder);
+        report_.tell(describeListingProblem(problem) + folder);
         return;
     }
     window_.setText(Control::stinfo, "Word library: " + folder + " (" + std::to_string(wordListCount) +
                                          (wordListCount == 1 ? " word list)" : " word lists)"));
 }
 
-void Game::reportProblem(const std::string& reported, const std::string& shown)
-{
-    system_.report(reported);
-    window_.setText(Control::stinfo, shown);
-}
-
 void Game::btnStart_Action()
 {
     const auto chosen = window_.selectedWordListText();
-    state_.WordFolder = chosen ? childNamed(lister_, wordsFolder(), *chosen) : std::nullopt;
-    const UnreadableFolderNoter noter(lister_);
-    if (state_.WordFolder) {
-        for (auto& item : gatherWordItems(noter, state_.WordFolder->path))
-            state_.WordList.push_back(std::move(item));
+    auto wordFolder = chosen ? childNamed(services_.lister, wordsFolder(), *chosen) : std::nullopt;
+    const UnreadableFolderNoter noter(services_.lister);
+    std::vector<FolderEntry> items;
+    if (wordFolder) {
+        items = gatherWordItems(noter, wordFolder->path);
+        speechLanguage_ = speechLanguageOf(services_.reader, wordFolder->path);
     }
     for (const auto& folder : noter.unreadable())
         reportUnreadableFolder(folder);
-    shuffle(state_.WordList, random_);
-    state_.CountCorrect = 0;
-    state_.CountViewed = 0;
+    startGame(state_, std::move(wordFolder), std::move(items), services_.random);
     if (WordSelect()) {
         window_.setPage(Page::word);
         return;
     }
-    system_.beep();
+    services_.sound.beep();
     if (chosen && noter.unreadable().empty()) {
-        reportProblem("The word list " + *chosen + " has no pictures to play.");
+        report_.tell("The word list " + *chosen + " has no pictures to play.");
     }
 }
 
 void Game::reportUnreadableFolder(const std::filesystem::path& folder)
 {
-    const auto shown = folder.lexically_relative(system_.applicationFolder());
-    reportProblem("cannot read the folder " + folder.string(),
-                  "Cannot read the folder " + toNfc(shown.string()));
+    const auto shown = folder.lexically_relative(services_.programFolder);
+    report_.tell("cannot read the folder " + folder.string(),
+                 "Cannot read the folder " + toNfc(shown.string()));
 }
 
 void Game::WordButton_Action()
@@ -121,12 +116,20 @@ void Game::WordButton_Action()
 
 void Game::btnQuit_Action()
 {
-    system_.quit(0);
+    services_.sound.stopVoice();
+    services_.exit.quit(0);
 }
 
 void Game::btnMore_Action()
 {
+    services_.sound.stopVoice();
     window_.setPage(Page::start);
+}
+
+void Game::sayWordAgain()
+{
+    if (window_.page() == Page::word && voice_)
+        services_.sound.say(*voice_);
 }
 
 void Game::chkboxHandwritingLetters_Action()
@@ -134,10 +137,10 @@ void Game::chkboxHandwritingLetters_Action()
     auto& table = state_.CharacterSubstitution.emplace();
     if (!window_.isHandwritingChecked())
         return;
-    const auto file = system_.applicationFolder() / "CharacterSubstitution.txt";
-    const auto lines = reader_.readLines(file);
+    const auto file = services_.programFolder / "CharacterSubstitution.txt";
+    const auto lines = services_.reader.readLines(file);
     if (!lines) {
-        system_.report("cannot read " + file.string());
+        report_.log("cannot read " + file.string());
         return;
     }
     for (const auto& line : *lines) {
@@ -151,7 +154,7 @@ bool Game::KeyDown(std::string_view typed, bool commandKey)
     std::string key = toNfc(typed);
     if (commandKey) {
         if (equalsIgnoringCase(key, "q"))
-            system_.quit(0);
+            btnQuit_Action();
         return true;
     }
     if (window_.page() != Page::word)
@@ -174,47 +177,48 @@ void Game::advanceFromFinishedWord()
     if (WordSelect())
         return;
     PositionWordFeedback();
+    showResults();
+}
+
+void Game::showResults()
+{
+    services_.sound.stopVoice();
+    voice_.reset();
     window_.setPage(Page::results);
 }
 
 bool Game::WordSelect()
 {
-    // A phrase with no word to spell could never be finished, so it is skipped.
-    while (!state_.WordList.empty()) {
-        state_.WordFile = state_.WordList.front();
-        WordSelectSpell(phraseOfName(state_.WordFile->name));
-        state_.WordList.pop_front();
-        if (state_.PhraseToSpell.empty()) {
-            system_.report("skipping " + state_.WordFile->path.string() + ": no word to spell");
-            continue;
-        }
-        window_.setText(
-            Control::WordTextbox,
-            maskedPhrase(state_.PhraseToSpellStart, state_.PhraseToSpellMask, state_.PhraseToSpellEnd));
-        PositionWordControls();
-        state_.intCurrentLetter = 1;
-        state_.CountAvailable = characterCount(state_.PhraseToSpell);
-        state_.CountViewed += state_.CountAvailable;
-        window_.setText(Control::WordButton, pointsCaption(state_.CountAvailable));
-        state_.boolWordFinished = false;
-        return true;
-    }
-    return false;
+    const auto presentation = presentNextWord(state_, services_.random);
+    for (const auto& skipped : presentation.skipped)
+        report_.log("skipping " + skipped.path.string() + ": no word to spell");
+    if (!presentation.presented)
+        return false;
+    showPhraseWarning(presentation.warning);
+    // The phrase is in place before the layout fits the page around it.
+    refreshWordPage();
+    PositionWordControls();
+    sayPresentedWord();
+    return true;
 }
 
-void Game::WordSelectSpell(const std::string& phrase)
+void Game::showPhraseWarning(const std::optional<std::string>& warning)
 {
-    auto pieces = phrasePieces(state_.WordFile->name, phrase, random_);
-    state_.PhraseToSpell = std::move(pieces.PhraseToSpell);
-    state_.PhraseToSpellStart = std::move(pieces.PhraseToSpellStart);
-    state_.PhraseToSpellMask = std::move(pieces.PhraseToSpellMask);
-    state_.PhraseToSpellEnd = std::move(pieces.PhraseToSpellEnd);
     window_.setVisible(Control::txtWellDone, false);
-    if (pieces.warning) {
-        window_.setText(Control::txtWellDone, *pieces.warning);
+    if (warning) {
+        window_.setText(Control::txtWellDone, *warning);
         window_.setTextColour(Control::txtWellDone, red);
         window_.setVisible(Control::txtWellDone, true);
     }
+}
+
+void Game::sayPresentedWord()
+{
+    voice_ = voiceFor(services_.lister, *state_.WordFile, state_.PhraseToSpell, speechLanguage_);
+    if (voice_)
+        services_.sound.say(*voice_);
+    else
+        services_.sound.stopVoice();
 }
 
 void Game::moveTo(Control control, Point at)
@@ -228,8 +232,8 @@ void Game::moveTo(Control control, Point at)
 void Game::reportUnshownPicture()
 {
     // The child plays on with a grey square; the adult finds the name on the start page.
-    reportProblem("not a picture, shown as a grey square: " + state_.WordFile->path.string(),
-                  "Not a picture, shown as a grey square: " + state_.WordFile->name);
+    report_.tell("not a picture, shown as a grey square: " + state_.WordFile->path.string(),
+                 "Not a picture, shown as a grey square: " + state_.WordFile->name);
 }
 
 void Game::PositionStartScreen()
@@ -239,7 +243,7 @@ void Game::PositionStartScreen()
         sizeOf(window_.geometry(Control::ddlWordLists)), sizeOf(window_.geometry(Control::btnStart)),
         sizeOf(window_.geometry(Control::btnQuit)),      sizeOf(window_.geometry(Control::stinfo)),
     };
-    const auto positions = startScreenLayout(system_.mainScreenSize(), sizes);
+    const auto positions = startScreenLayout(services_.screen.mainScreenSize(), sizes);
     moveTo(Control::pnlWordFlash, positions.pnlWordFlash);
     moveTo(Control::txtInstructions, positions.txtInstructions);
     moveTo(Control::ddlWordLists, positions.ddlWordLists);
@@ -251,7 +255,7 @@ void Game::PositionStartScreen()
 
 void Game::PositionWordControls()
 {
-    const auto picture = pictures_.open(*state_.WordFile);
+    const auto picture = services_.pictures.open(*state_.WordFile);
     const auto layout = wordPageLayout({
         window_.geometry(Control::pnlWordFlash),
         picture ? picture->size() : placeholderPictureSize,
@@ -284,7 +288,7 @@ void Game::checkLetter(const std::string& letter, bool hint)
 {
     const auto result = applyLetter(state_, letter, hint);
     if (result.beep)
-        system_.beep();
+        services_.sound.beep();
     if (result.wordCompleted) {
         window_.setText(Control::txtWellDone, "Word Complete!");
         window_.setTextColour(Control::txtWellDone, green);
@@ -302,10 +306,17 @@ void Game::refreshWordPage()
 
 void Game::recoverFromFailure(const std::string& problem)
 {
-    state_.WordList.clear();
-    state_.boolWordFinished = false;
+    services_.sound.stopVoice();
+    voice_.reset();
+    abandonGame(state_);
     window_.setPage(Page::start);
-    window_.setText(Control::stinfo, "Something went wrong (" + problem + "). Press Start to play again.");
+    report_.tell("unexpected failure: " + problem,
+                 "Something went wrong (" + problem + "). Press Start to play again.");
+}
+
+void Game::reportUnplayableVoice(const std::string& problem)
+{
+    report_.tell(problem);
 }
 
 } // namespace lumble

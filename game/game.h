@@ -1,13 +1,11 @@
 #pragma once
 
+#include "game/adult_report.h"
+#include "game/game_services.h"
 #include "game/game_state.h"
-#include "platform/folder_lister.h"
-#include "platform/picture_source.h"
-#include "platform/random_source.h"
-#include "platform/system_services.h"
-#include "platform/text_file_reader.h"
 #include "platform/window.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,8 +15,7 @@ namespace lumble {
 // platform interfaces so it runs the same with real widgets and with fakes.
 class Game {
 public:
-    Game(Window& window, SystemServices& system, const FolderLister& lister, const TextFileReader& reader,
-         const PictureSource& pictures, RandomSource& random);
+    Game(Window& window, const GameServices& services);
 
     void Open();
     void btnStart_Action();
@@ -28,9 +25,10 @@ public:
     void chkboxHandwritingLetters_Action();
     // `key` is the typed text; true: the key was handled (always).
     bool KeyDown(std::string_view key, bool commandKey);
+    // A press of the picture or the phrase: the word's voice again, from its start.
+    void sayWordAgain();
 
     bool WordSelect();
-    void WordSelectSpell(const std::string& phrase);
     void PositionStartScreen();
     void PositionWordControls();
     void PositionWordFeedback();
@@ -39,29 +37,31 @@ public:
     // After an unexpected failure inside a handler: back to a clean start page,
     // with the problem said where the adult will see it.
     void recoverFromFailure(const std::string& problem);
+    // A recording that could not be played, told once to the adult.
+    void reportUnplayableVoice(const std::string& problem);
 
     const GameState& state() const { return state_; }
 
 private:
     std::filesystem::path wordsFolder() const;
+    void showPhraseWarning(const std::optional<std::string>& warning);
     void advanceFromFinishedWord();
+    void showResults();
     void refreshWordPage();
+    void sayPresentedWord();
     void moveTo(Control control, Point at);
     void reportUnshownPicture();
     void reportUnreadableFolder(const std::filesystem::path& folder);
     void describeLibrary(std::size_t wordListCount, ListingProblem problem);
-    // Tells the adult of a problem once: `reported` through the platform, with
-    // full paths, and `shown` on the start page's information line.
-    void reportProblem(const std::string& reported, const std::string& shown);
-    void reportProblem(const std::string& problem) { reportProblem(problem, problem); }
 
     Window& window_;
-    SystemServices& system_;
-    const FolderLister& lister_;
-    const TextFileReader& reader_;
-    const PictureSource& pictures_;
-    RandomSource& random_;
+    GameServices services_;
+    AdultReport report_;
     GameState state_;
+    // The computer voice's language for the list being played; nothing: the list has no computer voice.
+    std::optional<std::string> speechLanguage_;
+    // What the word on the page says, again on a press of its picture or phrase.
+    std::optional<Voice> voice_;
 };
 
 } // namespace lumble

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <array>
-#include <string_view>
+#include <cstddef>
 
 namespace lumble {
 
-// The main window's controls, in the order they are created.
+// The main window's controls, in the order they are created; their names,
+// kinds and first looks are in their design table, controlDesigns.
 enum class Control {
     pnlWordFlash,
     ddlWordLists,
@@ -25,29 +25,7 @@ enum class Control {
     stinfo,
 };
 
-inline constexpr auto controlNames = std::to_array<std::string_view>({
-    "pnlWordFlash",
-    "ddlWordLists",
-    "btnStart",
-    "WordButton",
-    "WordTextbox",
-    "txtInstructions",
-    "btnQuit",
-    "WordDisplay",
-    "txtWellDone",
-    "btnMore",
-    "txtFeedback",
-    "txtScore",
-    "txtYouScored",
-    "txtFeedbackMessage",
-    "chkboxHandwritingLetters",
-    "stinfo",
-});
-inline constexpr std::size_t controlCount = controlNames.size();
-
-constexpr std::string_view controlName(Control control)
-{
-    return controlNames[static_cast<std::size_t>(control)];
-}
+// stinfo is the last control.
+inline constexpr std::size_t controlCount = static_cast<std::size_t>(Control::stinfo) + 1;
 
 } // namespace lumble

@@ -2,6 +2,7 @@
 
 #include "platform/folder_lister.h"
 #include "platform/geometry.h"
+#include "platform/image.h"
 
 #include <memory>
 
@@ -14,6 +15,10 @@ public:
     virtual ~Picture() = default;
     // Upright, as the child sees it.
     virtual Size size() const = 0;
+    // The whole picture scaled smoothly to `target` device-independent pixels,
+    // `devicePixelRatio` image pixels to each; a null image when the picture
+    // turns out to be corrupt or too large to decode.
+    virtual Image render(Size target, double devicePixelRatio) = 0;
 };
 
 // Opens word items as pictures.

@@ -15,7 +15,23 @@ convert "$picture_seeds/seed.png" "$picture_seeds/seed.jpg"
 heif-enc --quality 50 "$picture_seeds/seed.png" --output "$picture_seeds/seed.heic" >/dev/null
 heif-enc --quality 50 "$picture_seeds/seed.png" --output "$picture_seeds/seed.avif" >/dev/null
 
-for target in phrase substitution letter_check picture; do
+# The voice fuzzer starts from a short tone in each format a recording may come in.
+voice_seeds="$build/seeds/voice"
+rm -rf "$voice_seeds"
+mkdir -p "$voice_seeds"
+tone=(ffmpeg -nostdin -v error -y -f lavfi -i sine=frequency=440:duration=0.1:sample_rate=8000)
+"${tone[@]}" -c:a aac -b:a 16k -f ipod "$voice_seeds/seed.m4a"
+"${tone[@]}" -c:a libmp3lame -b:a 8k -f mp3 "$voice_seeds/seed.mp3"
+"${tone[@]}" -c:a libvorbis -f ogg "$voice_seeds/seed.ogg"
+"${tone[@]}" -c:a libopus -b:a 6k -f opus "$voice_seeds/seed.opus"
+"${tone[@]}" -c:a libopus -b:a 6k -f webm "$voice_seeds/seed.webm"
+"${tone[@]}" -c:a pcm_u8 -f wav "$voice_seeds/seed.wav"
+"${tone[@]}" -c:a pcm_f32le -ac 2 -f wav "$voice_seeds/seed-float.wav"
+"${tone[@]}" -c:a flac -f flac "$voice_seeds/seed.flac"
+sox "$voice_seeds/seed.wav" -t amr-nb "$voice_seeds/seed.amr"
+ffmpeg -nostdin -v error -y -i "$voice_seeds/seed.amr" -c:a copy -f 3gp "$voice_seeds/seed.3gp"
+
+for target in phrase substitution letter_check picture voice_decode; do
     corpus="$build/corpus/$target"
     mkdir -p "$corpus"
     log="$build/$target.log"
@@ -28,6 +44,11 @@ for target in phrase substitution letter_check picture; do
         # sanitizer keeps freed memory a while, so resident memory runs high).
         options=(-rss_limit_mb=2048 -timeout=30)
         leaks="suppressions=$root/fuzz/library_leaks.supp"
+    fi
+    if [[ $target == voice_decode ]]; then
+        seeds=$voice_seeds
+        # Twenty seconds of sound are 3.8 MB however long the recording claims to be.
+        options=(-rss_limit_mb=1024 -malloc_limit_mb=256 -timeout=30)
     fi
     if ! LSAN_OPTIONS=$leaks "$build/fuzz/${target}_fuzzer" -max_total_time="$seconds" -print_final_stats=1 "${options[@]}" \
         -artifact_prefix="$build/$target-" "$corpus" "$seeds" >"$log" 2>&1; then

@@ -1,5 +1,6 @@
 #include "check/qt/qt_picture_probe.h"
 
+#include "platform/qt/qt_image.h"
 #include "platform/qt/word_picture.h"
 #include "platform/regular_file.h"
 
@@ -13,8 +14,6 @@
 namespace lumble {
 
 namespace {
-
-constexpr QSize thumbnailBox(200, 150);
 
 // Why an entry that the game cannot open as a picture fails, for the advice.
 PictureFacts::Kind unopenedKind(const std::filesystem::path& path)
@@ -50,9 +49,10 @@ QByteArray encodedOnWhite(const QImage& picture)
 
 Size thumbnailSize(Size picture)
 {
+    const QSize box(thumbnailBox.width, thumbnailBox.height);
     QSize size(picture.width, picture.height);
-    if (size.width() > thumbnailBox.width() || size.height() > thumbnailBox.height())
-        size = size.scaled(thumbnailBox, Qt::KeepAspectRatio);
+    if (size.width() > box.width() || size.height() > box.height())
+        size = size.scaled(box, Qt::KeepAspectRatio);
     return {std::max(size.width(), 1), std::max(size.height(), 1)};
 }
 
@@ -63,7 +63,7 @@ PictureFacts QtPictureProbe::probe(const FolderEntry& item)
         return {unopenedKind(item.path)};
     PictureFacts facts{PictureFacts::Kind::picture, picture->format().toUpper().toStdString(),
                        picture->size()};
-    const QImage thumbnail = picture->render(thumbnailSize(facts.size), 1);
+    const QImage thumbnail = toQImage(picture->render(thumbnailSize(facts.size), 1));
     if (thumbnail.isNull())
         return {PictureFacts::Kind::notAPicture};
     if (keepThumbnails_)

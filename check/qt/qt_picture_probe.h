@@ -17,7 +17,10 @@ private:
     bool keepThumbnails_;
 };
 
-// The largest size within the sheet's thumbnail box, never enlarged.
+// What each picture is shown within on the sheet.
+inline constexpr Size thumbnailBox{200, 150};
+
+// The largest size within the thumbnail box, never enlarged.
 Size thumbnailSize(Size picture);
 
 } // namespace lumble

@@ -1,6 +1,7 @@
 #include "check/qt/sheet.h"
 
 #include "check/item_text.h"
+#include "check/qt/qt_picture_probe.h"
 #include "check/text_report.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/word_picture.h"
@@ -13,6 +14,7 @@ namespace lumble {
 namespace {
 
 // Inline styles only: the page's policy forbids everything but itself and data: pictures.
+// %1 and %2 are the thumbnail box's width and height.
 constexpr const char* head = R"(<!DOCTYPE html>
 <html lang="en">
 <head>
@@ -29,8 +31,8 @@ h3 { font-size: 16px; margin: 14px 0 6px; color: #555; }
 .card { width: 220px; border: 1px solid #ccc; border-radius: 8px; padding: 10px; background: #fff;
         break-inside: avoid; }
 .card.bad { border-color: #d00; }
-.picture { height: 150px; display: flex; align-items: center; justify-content: center; }
-.picture img { max-width: 200px; max-height: 150px; }
+.picture { height: %2px; display: flex; align-items: center; justify-content: center; }
+.picture img { max-width: %1px; max-height: %2px; }
 .phrase { font-family: "Liberation Serif", "Times New Roman", serif; font-size: 22px; margin: 8px 0 2px;
           overflow-wrap: anywhere; }
 .spell, .name { font-size: 13px; color: #555; margin: 2px 0; overflow-wrap: anywhere; }
@@ -50,13 +52,13 @@ QString dataUrl(const QByteArray& jpeg)
     return QStringLiteral("data:image/jpeg;base64,") + QString::fromLatin1(jpeg.toBase64());
 }
 
-// The grey square the game shows for an item that is no picture.
+// The grey square the game shows for an item that is no picture, as tall as the box.
 QString placeholderUrl()
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    placeholderPicture({150, 150}).save(&buffer, "JPEG", 85);
+    placeholderPicture({thumbnailBox.height, thumbnailBox.height}).save(&buffer, "JPEG", 85);
     return dataUrl(bytes);
 }
 
@@ -94,9 +96,10 @@ QString card(const CheckedItem& item, const QString& placeholder)
     if (item.plays.empty()) {
         html += QStringLiteral("<p class=\"phrase\">(skipped)</p>\n");
     } else {
-        html +=
-            QStringLiteral("<p class=\"phrase\">%1</p>\n<p class=\"spell\">spell %2 \u2014 %3</p>\n")
-                .arg(escaped(shownPhrase(item)), escaped(wordToSpellText(item)), escaped(pointsText(item)));
+        html += QStringLiteral("<p class=\"phrase\">%1</p>\n<p class=\"spell\">spell %2 \u2014 %3</p>\n"
+                               "<p class=\"spell\">voice: %4</p>\n")
+                    .arg(escaped(shownPhrase(item)), escaped(wordToSpellText(item)),
+                         escaped(pointsText(item)), escaped(voiceText(item)));
     }
     html += QStringLiteral("<p class=\"name\">%1</p>\n").arg(escaped(item.name));
     if (const auto picture = pictureText(item.picture); !picture.empty())
@@ -109,7 +112,8 @@ QString card(const CheckedItem& item, const QString& placeholder)
 QString sheetHtml(const LibraryCheck& check)
 {
     const QString folder = escaped(toNfc(check.words.string()));
-    QString html = QString::fromUtf8(head);
+    QString html = QString::fromUtf8(head).arg(QString::number(thumbnailBox.width),
+                                               QString::number(thumbnailBox.height));
     html += QStringLiteral("<title>Word library %1</title>\n</head>\n<body>\n<h1>Word library %1</h1>\n")
                 .arg(folder);
     html += QStringLiteral("<p class=\"summary\">%1</p>\n").arg(escaped(summaryLine(countOf(check))));

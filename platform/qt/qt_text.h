@@ -3,11 +3,12 @@
 #include <QString>
 
 #include <string>
+#include <string_view>
 
 namespace lumble {
 
 // The one place where the game's UTF-8 text meets Qt's strings.
-inline QString toQString(const std::string& utf8)
+inline QString toQString(std::string_view utf8)
 {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }

@@ -1,5 +1,6 @@
 #include "platform/qt/word_picture.h"
 
+#include "platform/qt/qt_image.h"
 #include "platform/regular_file.h"
 
 #include <QPainter>
@@ -70,11 +71,11 @@ WordPicture::WordPicture(std::unique_ptr<QFile> file, Size size) : file_(std::mo
 
 WordPicture::WordPicture(std::unique_ptr<HeifPicture> heif) : size_(heif->size()), heif_(std::move(heif)) {}
 
-QImage WordPicture::render(Size target, qreal devicePixelRatio)
+Image WordPicture::render(Size target, double devicePixelRatio)
 {
     const Size pixels{qRound(target.width * devicePixelRatio), qRound(target.height * devicePixelRatio)};
-    QImage shown = heif_ ? heif_->render(pixels) : renderWithQt(pixels);
-    shown.setDevicePixelRatio(devicePixelRatio);
+    Image shown = fromQImage(heif_ ? heif_->render(pixels) : renderWithQt(pixels));
+    shown.devicePixelRatio = devicePixelRatio;
     return shown;
 }
 

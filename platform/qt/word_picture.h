@@ -23,10 +23,7 @@ public:
     Size size() const override { return size_; }
     // The file's format as Qt's readers name it: "png", "jpeg", "svg", ...
     QByteArray format() { return reader_.format(); }
-    // The whole picture scaled smoothly to `target` device-independent pixels,
-    // `devicePixelRatio` image pixels to each; a null image when the file turns
-    // out to be corrupt or too large to decode.
-    QImage render(Size target, qreal devicePixelRatio);
+    Image render(Size target, double devicePixelRatio) override;
 
 private:
     WordPicture(std::unique_ptr<QFile> file, Size size);

@@ -1,4 +1,5 @@
 #include "game/game.h"
+#include "game/letter_check.h"
 #include "support/fakes.h"
 #include "support/in_memory_files.h"
 #include "support/in_memory_pictures.h"
@@ -11,7 +12,7 @@
 namespace lumble {
 namespace {
 
-using testing::FakeSystem;
+using testing::FakeDesktop;
 using testing::FakeWindow;
 using testing::InMemoryLister;
 using testing::InMemoryPictureSource;
@@ -51,7 +52,7 @@ protected:
         for (int i = 0; i < hints && !game.state().boolWordFinished; ++i)
             game.WordButton_Action();
         while (!game.state().boolWordFinished)
-            game.KeyDown(game.state().PhraseToSpell.substr(game.state().intCurrentLetter - 1, 1), false);
+            game.KeyDown(expectedLetter(game.state()), false);
     }
 
     std::string playGame(int hintsPerWord)
@@ -65,12 +66,12 @@ protected:
     }
 
     FakeWindow window;
-    FakeSystem system{appFolder};
+    FakeDesktop system{appFolder};
     InMemoryLister lister;
     InMemoryReader reader;
     InMemoryPictureSource pictures;
     ScriptedRandom random;
-    Game game{window, system, lister, reader, pictures, random};
+    Game game{window, system.services(lister, reader, pictures, random)};
 };
 
 TEST_F(GameTest, OpenListsTheWordListsAndSaysWhereTheLibraryIs)
@@ -78,7 +79,7 @@ TEST_F(GameTest, OpenListsTheWordListsAndSaysWhereTheLibraryIs)
     lister.addFolder(wordsFolder / "Colours");
     lister.addFolder(wordsFolder / ".drafts");
     // A screen where the laid-out page differs from the design.
-    system.screen = {1280, 1024};
+    system.screen.size = {1280, 1024};
     open();
     EXPECT_EQ(window.rows, (std::vector<std::string>{"Animals", "Colours"}));
     EXPECT_EQ(window.selectedRow, 0);
@@ -94,7 +95,7 @@ TEST_F(GameTest, MissingLibraryIsExplainedOnTheStartPage)
     EXPECT_TRUE(window.rows.empty());
     EXPECT_NE(window.text(Control::stinfo).find("no folder named words"), std::string::npos);
     game.btnStart_Action();
-    EXPECT_EQ(system.beeps, 1);
+    EXPECT_EQ(system.sound.beeps, 1);
     EXPECT_EQ(window.currentPage, Page::start);
 }
 
@@ -107,7 +108,7 @@ TEST_F(GameTest, ScoresOfWholeGames)
     EXPECT_EQ(playGame(1), "9 out of 12") << "one hint per word costs three points";
     game.btnMore_Action();
     EXPECT_EQ(playGame(99), "0 out of 12");
-    EXPECT_EQ(system.beeps, 0);
+    EXPECT_EQ(system.sound.beeps, 0);
 }
 
 TEST_F(GameTest, TwoHintsInAGameScoreTenOutOfTwelve)
@@ -150,9 +151,9 @@ TEST_F(GameTest, TypingRevealsLettersAndWrongLettersBeep)
     EXPECT_EQ(window.text(Control::WordTextbox), "***");
     EXPECT_EQ(window.text(Control::WordButton), "points: 3");
     type("x");
-    EXPECT_EQ(system.beeps, 1);
+    EXPECT_EQ(system.sound.beeps, 1);
     type("\r");
-    EXPECT_EQ(system.beeps, 2) << "Return is compared like a letter while the word is unfinished";
+    EXPECT_EQ(system.sound.beeps, 2) << "Return is compared like a letter while the word is unfinished";
     type("C");
     EXPECT_EQ(window.text(Control::WordTextbox), "C**");
     type("at");
@@ -161,7 +162,7 @@ TEST_F(GameTest, TypingRevealsLettersAndWrongLettersBeep)
     EXPECT_TRUE(window.isVisible(Control::txtWellDone));
     EXPECT_EQ(window.colours[static_cast<std::size_t>(Control::txtWellDone)], (Colour{0, 255, 0}));
     type("z");
-    EXPECT_EQ(system.beeps, 2) << "letters after the word is finished are ignored silently";
+    EXPECT_EQ(system.sound.beeps, 2) << "letters after the word is finished are ignored silently";
     game.WordButton_Action();
     EXPECT_EQ(window.currentPage, Page::results);
     EXPECT_EQ(window.text(Control::txtScore), "3 out of 3");
@@ -173,17 +174,17 @@ TEST_F(GameTest, CommandKeyQuitsOnlyWithQ)
 {
     open();
     game.KeyDown("a", true);
-    EXPECT_TRUE(system.quits.empty());
+    EXPECT_TRUE(system.exit.statuses.empty());
     game.KeyDown("Q", true);
     game.btnQuit_Action();
-    EXPECT_EQ(system.quits, (std::vector<int>{0, 0}));
+    EXPECT_EQ(system.exit.statuses, (std::vector<int>{0, 0}));
 }
 
 TEST_F(GameTest, KeysOnTheStartPageAreIgnored)
 {
     open();
     game.KeyDown("a", false);
-    EXPECT_EQ(system.beeps, 0);
+    EXPECT_EQ(system.sound.beeps, 0);
     EXPECT_EQ(window.currentPage, Page::start);
 }
 
@@ -195,7 +196,7 @@ TEST_F(GameTest, EmptyWordListBeepsAndStaysOnTheStartPage)
     open();
     ASSERT_EQ(window.rows.front(), "AAA empty");
     game.btnStart_Action();
-    EXPECT_EQ(system.beeps, 1);
+    EXPECT_EQ(system.sound.beeps, 1);
     EXPECT_EQ(window.currentPage, Page::start);
     EXPECT_TRUE(game.state().WordList.empty());
 }
@@ -280,17 +281,17 @@ TEST(GameProblems, AreReportedOnceAndShownOnTheStartPage)
         for (const auto& name : problem.items)
             lister.addFile(wordsFolder / "One/g" / name);
         FakeWindow window;
-        FakeSystem system{appFolder};
+        FakeDesktop system{appFolder};
         InMemoryReader reader;
         InMemoryPictureSource pictures;
         pictures.sizes = {{"cat.png", {400, 300}}};
         ScriptedRandom random;
-        Game game{window, system, lister, reader, pictures, random};
+        Game game{window, system.services(lister, reader, pictures, random)};
         game.Open();
         game.btnStart_Action();
         while (window.currentPage == Page::word)
             game.WordButton_Action();
-        EXPECT_EQ(system.reports, std::vector<std::string>{problem.reported(wordsFolder)});
+        EXPECT_EQ(system.log.lines, std::vector<std::string>{problem.reported(wordsFolder)});
         if (problem.shown) {
             EXPECT_EQ(window.text(Control::stinfo), problem.shown(wordsFolder));
         }
@@ -305,7 +306,7 @@ TEST_F(GameTest, SubstitutionTableMapsTypedKeysWhenSwitchedOn)
     open();
     game.btnStart_Action();
     type("1");
-    EXPECT_EQ(system.beeps, 1) << "the table is not used while the check box is off";
+    EXPECT_EQ(system.sound.beeps, 1) << "the table is not used while the check box is off";
     window.handwritingChecked = true;
     game.chkboxHandwritingLetters_Action();
     type("12");
@@ -314,7 +315,7 @@ TEST_F(GameTest, SubstitutionTableMapsTypedKeysWhenSwitchedOn)
     game.chkboxHandwritingLetters_Action();
     window.handwritingChecked = true;
     type("3");
-    EXPECT_EQ(system.beeps, 2) << "switching off empties the table";
+    EXPECT_EQ(system.sound.beeps, 2) << "switching off empties the table";
 }
 
 TEST_F(GameTest, RecoveryReturnsToACleanStartPage)

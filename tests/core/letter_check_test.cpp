@@ -1,4 +1,6 @@
+#include "game/game_steps.h"
 #include "game/letter_check.h"
+#include "support/fakes.h"
 
 #include <gtest/gtest.h>
 
@@ -7,14 +9,13 @@
 namespace lumble {
 namespace {
 
+// The state the game is in once it presents the picture of `word`.
 GameState presenting(const std::string& word)
 {
     GameState state;
-    state.PhraseToSpell = word;
-    state.PhraseToSpellMask = std::string(word.size(), '*');
-    state.intCurrentLetter = 1;
-    state.CountAvailable = static_cast<int>(word.size());
-    state.CountViewed = state.CountAvailable;
+    testing::ScriptedRandom random;
+    startGame(state, std::nullopt, {{"/words/List/g/" + word + ".png", word + ".png"}}, random);
+    presentNextWord(state, random);
     return state;
 }
 
@@ -154,9 +155,7 @@ TEST(LetterCheck, APositionOutsideTheWordChangesNothing)
 
 TEST(LetterCheck, AccentedLettersMatchIgnoringCase)
 {
-    GameState state = presenting("\xC3\xA9t\xC3\xA9"); // été
-    state.PhraseToSpellMask = "***";
-    state.CountAvailable = 3;
+    GameState state = presenting("\xC3\xA9t\xC3\xA9");        // été
     EXPECT_FALSE(applyLetter(state, "\xC3\x89", false).beep); // É
     EXPECT_TRUE(applyLetter(state, "e", false).beep);
     EXPECT_FALSE(applyLetter(state, "T", false).beep);

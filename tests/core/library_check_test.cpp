@@ -1,6 +1,7 @@
 #include "check/item_text.h"
 #include "check/library_check.h"
 #include "platform/disk_folder_lister.h"
+#include "platform/file_text_reader.h"
 #include "support/temp_library.h"
 
 #include <gtest/gtest.h>
@@ -11,41 +12,6 @@
 namespace lumble {
 namespace {
 
-const char* nameOf(FindingKind kind)
-{
-    switch (kind) {
-    case FindingKind::namedWordMissing:
-        return "named word missing";
-    case FindingKind::randomWordOfSeveral:
-        return "random word of several";
-    case FindingKind::noWordToSpell:
-        return "no word to spell";
-    case FindingKind::notAPicture:
-        return "not a picture";
-    case FindingKind::emptyFile:
-        return "empty file";
-    case FindingKind::unreadableFile:
-        return "unreadable file";
-    case FindingKind::notAFile:
-        return "not a file";
-    case FindingKind::unreadableFolder:
-        return "unreadable folder";
-    case FindingKind::emptyGroup:
-        return "empty group";
-    case FindingKind::outsideAnyGroup:
-        return "outside any group";
-    case FindingKind::fileAsWordList:
-        return "file as word list";
-    case FindingKind::nothingToPlay:
-        return "nothing to play";
-    case FindingKind::noWordLists:
-        return "no word lists";
-    case FindingKind::hidden:
-        return "hidden";
-    }
-    return "?";
-}
-
 // Every finding of a check as "where: kind (detail)", where is the list,
 // list/group or list/group/item it was found at, "words" for the library.
 std::vector<std::string> findingsOf(const LibraryCheck& check)
@@ -53,7 +19,7 @@ std::vector<std::string> findingsOf(const LibraryCheck& check)
     std::vector<std::string> found;
     const auto add = [&found](const std::string& where, const std::vector<Finding>& findings) {
         for (const auto& finding : findings) {
-            found.push_back(where + ": " + nameOf(finding.kind) +
+            found.push_back(where + ": " + std::string(findingName(finding.kind)) +
                             (finding.detail.empty() ? "" : " (" + finding.detail + ")"));
         }
     };
@@ -151,7 +117,8 @@ TEST_P(LibraryCheckTest, FindsEveryProblemWhereTheGameMeetsIt)
                       {"empty.png", PictureFacts::Kind::emptyFile},
                       {"locked.png", PictureFacts::Kind::unreadableFile},
                       {"sub", PictureFacts::Kind::notAFile}};
-    const auto check = checkLibrary(DiskFolderLister(), library.words(), &pictures);
+    const auto check =
+        checkLibrary(DiskFolderLister(), FileTextReader(), library.words(), &pictures, nullptr);
     auto found = findingsOf(check);
     std::sort(found.begin(), found.end());
     auto wanted = GetParam().findings;
@@ -165,11 +132,12 @@ INSTANTIATE_TEST_SUITE_P(Libraries, LibraryCheckTest, ::testing::ValuesIn(report
 TEST(LibraryCheck, ALibraryThatCannotBeListedCannotBeChecked)
 {
     testing::TempLibrary library;
-    const auto missing = checkLibrary(DiskFolderLister(), library.words(), nullptr);
+    const auto missing =
+        checkLibrary(DiskFolderLister(), FileTextReader(), library.words(), nullptr, nullptr);
     EXPECT_EQ(missing.problem, ListingProblem::missing);
     EXPECT_EQ(exitStatusOf(missing), 2);
     library.addFile("words", "a file where the library should be");
-    const auto file = checkLibrary(DiskFolderLister(), library.words(), nullptr);
+    const auto file = checkLibrary(DiskFolderLister(), FileTextReader(), library.words(), nullptr, nullptr);
     EXPECT_EQ(file.problem, ListingProblem::notAFolder);
     EXPECT_EQ(exitStatusOf(file), 2);
 }
@@ -178,7 +146,7 @@ TEST(LibraryCheck, WithoutAProbeNoPictureIsOpened)
 {
     testing::TempLibrary library;
     library.addFile("words/A/g/cat.png", "not a picture at all");
-    const auto check = checkLibrary(DiskFolderLister(), library.words(), nullptr);
+    const auto check = checkLibrary(DiskFolderLister(), FileTextReader(), library.words(), nullptr, nullptr);
     ASSERT_EQ(check.lists.size(), 1u);
     EXPECT_EQ(check.lists[0].groups[0].items[0].picture.kind, PictureFacts::Kind::unchecked);
     EXPECT_EQ(exitStatusOf(check), 0);
@@ -190,12 +158,74 @@ TEST(LibraryCheck, CountsListsGroupsItemsProblemsAndNotes)
     for (const char* file : {"A/g/cat.png", "A/g/dog.png", "A/h/big dog.png", "A/h/.x.png", "B/g/owl.png",
                              "B/loose.png", ".Drafts/g/pie.png"})
         library.addFile(std::string("words/") + file);
-    const auto counts = countOf(checkLibrary(DiskFolderLister(), library.words(), nullptr));
+    const auto counts =
+        countOf(checkLibrary(DiskFolderLister(), FileTextReader(), library.words(), nullptr, nullptr));
     EXPECT_EQ(counts.lists, 2);
     EXPECT_EQ(counts.groups, 3);
     EXPECT_EQ(counts.items, 4);
     EXPECT_EQ(counts.problems, 2); // big dog.png drawn at random, loose.png outside any group
     EXPECT_EQ(counts.notes, 2);    // .x.png and .Drafts
+}
+
+// Recordings are fine here unless named otherwise; the real decoder has its own tests.
+class NamedVoices : public VoiceProbe {
+public:
+    std::map<std::string, RecordingFacts> facts;
+
+    RecordingFacts probe(const std::filesystem::path& recording) override
+    {
+        const auto found = facts.find(recording.filename().string());
+        return found != facts.end() ? found->second : RecordingFacts{RecordingFacts::Kind::playable, {}, 1.5};
+    }
+    SpeechLanguage speechLanguage(const std::string& tag) override
+    {
+        return {tag.empty() ? "en" : tag, tag != "tlh"};
+    }
+};
+
+TEST(LibraryCheck, NamesEachItemsVoiceAndFindsRecordingsTheChildWouldNotHear)
+{
+    testing::TempLibrary library;
+    for (const char* file :
+         {"A/g/cat.png", "A/g/dog.png", "A/g/the big pig.png", "A/g/hen.png", "A/g/owl.png",
+          "A/g/.voice/cat.ogg", "A/g/.voice/dog.wav", "A/g/.voice/big.mp3", "A/g/.voice/hen.flac",
+          "A/g/.voice/owl.opus", "A/g/.voice/zebra.ogg", "A/g/.voice/.hidden.ogg", "B/.speak", "B/g/cat.png",
+          "B/g/.voice/cat.ogg", "B/g/fish.png"})
+        library.addFile(std::string("words/") + file);
+    library.addFile("words/C/.speak", "tlh\n");
+    library.addFile("words/C/g/cat.png");
+    NamedVoices voices;
+    voices.facts = {{"dog.wav", {RecordingFacts::Kind::playable, {}, 95}},
+                    {"hen.flac", {RecordingFacts::Kind::playable, {}, 2, true}},
+                    {"owl.opus", {RecordingFacts::Kind::unplayable, "not a sound recording"}}};
+    const auto check = checkLibrary(DiskFolderLister(), FileTextReader(), library.words(), nullptr, &voices);
+
+    std::map<std::string, std::string> voiceOfItem;
+    for (const auto& list : check.lists) {
+        for (const auto& item : list.groups.at(0).items)
+            voiceOfItem[list.entry.name + "/" + item.name] = voiceText(item);
+    }
+    EXPECT_EQ(voiceOfItem["A/cat.png"], "recording cat.ogg (1.5 s)");
+    EXPECT_EQ(voiceOfItem["A/dog.png"], "recording dog.wav (95.0 s)");
+    EXPECT_EQ(voiceOfItem["A/owl.png"], "recording owl.opus");
+    EXPECT_EQ(voiceOfItem["A/the big pig.png"], "one of: none, recording big.mp3 (1.5 s)");
+    EXPECT_EQ(voiceOfItem["B/cat.png"], "recording cat.ogg (1.5 s)")
+        << "a recording wins over the computer voice";
+    EXPECT_EQ(voiceOfItem["B/fish.png"], "computer voice (en)");
+    EXPECT_EQ(voiceOfItem["C/cat.png"], "computer voice (tlh)");
+
+    auto found = findingsOf(check);
+    std::sort(found.begin(), found.end());
+    const std::vector<std::string> wanted = {
+        "A/g/the big pig.png: random word of several (the big pig.pig.png)",
+        "A/g: hidden (.hidden.ogg)",
+        "A/g: long recording (dog.wav)",
+        "A/g: silent recording (hen.flac)",
+        "A/g: unplayable recording (owl.opus: not a sound recording)",
+        "A/g: unused recording (zebra.ogg)",
+        "C: missing speech voice (tlh)",
+    };
+    EXPECT_EQ(found, wanted);
 }
 
 struct ItemTextCase {
@@ -224,7 +254,7 @@ TEST_P(ItemTextTest, ShowsTheItemAsTheGamePlaysIt)
 {
     testing::TempLibrary library;
     library.addFile(std::string("words/A/g/") + GetParam().name);
-    const auto check = checkLibrary(DiskFolderLister(), library.words(), nullptr);
+    const auto check = checkLibrary(DiskFolderLister(), FileTextReader(), library.words(), nullptr, nullptr);
     const auto& item = check.lists.at(0).groups.at(0).items.at(0);
     EXPECT_EQ(shownPhrase(item), GetParam().shown);
     EXPECT_EQ(wordToSpellText(item), GetParam().wordToSpell);
@@ -250,7 +280,7 @@ TEST(Finding, EveryKindSaysWhatIsWrongAndWhatToDoNamingItsSubject)
     const std::string subject = "Farm <b>& \"Co\"";
     for (int kind = 0; kind <= static_cast<int>(FindingKind::hidden); ++kind) {
         const Finding finding{static_cast<FindingKind>(kind), subject};
-        SCOPED_TRACE(nameOf(finding.kind));
+        SCOPED_TRACE(findingName(finding.kind));
         const auto text = describe(finding);
         EXPECT_FALSE(text.what.empty());
         EXPECT_FALSE(text.advice.empty());

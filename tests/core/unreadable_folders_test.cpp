@@ -52,19 +52,19 @@ protected:
 
     testing::TempLibrary library;
     testing::FakeWindow window;
-    testing::FakeSystem system{library.root()};
+    testing::FakeDesktop system{library.root()};
     LockingLister lister;
     FileTextReader reader;
     testing::InMemoryPictureSource pictures;
     testing::ScriptedRandom random;
-    Game game{window, system, lister, reader, pictures, random};
+    Game game{window, system.services(lister, reader, pictures, random)};
 };
 
 TEST_F(UnreadableFoldersTest, AnUnreadableListIsNamedAndStartBeeps)
 {
     start("Locked");
     EXPECT_EQ(window.currentPage, Page::start);
-    EXPECT_EQ(system.beeps, 1);
+    EXPECT_EQ(system.sound.beeps, 1);
     EXPECT_EQ(window.text(Control::stinfo), "Cannot read the folder words/Locked");
 }
 
@@ -80,7 +80,7 @@ TEST_F(UnreadableFoldersTest, AnUnreadableGroupIsNamedAndTheRestPlays)
 TEST_F(UnreadableFoldersTest, AListWithNothingToPlaySaysSo)
 {
     start("Empty");
-    EXPECT_EQ(system.beeps, 1);
+    EXPECT_EQ(system.sound.beeps, 1);
     EXPECT_EQ(window.text(Control::stinfo), "The word list Empty has no pictures to play.");
 }
 

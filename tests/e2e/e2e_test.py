@@ -229,6 +229,88 @@ def check_window_manager_close_ignored(session, folder):
     check(lumble.wait_exit() == 0, "Ctrl+Q under a window manager ends with exit status 0")
 
 
+def open_session(args, screen, runtime_folder):
+    if args.virtual_pointer:
+        return SwaySession(screen, args.virtual_pointer, runtime_folder)
+    return Session(screen, args.bell_listener)
+
+
+def open_sound(args, session, sound_folder):
+    """The sound server, when there is to be one, and how the beeps are heard."""
+    if args.sound_server:
+        sound = SoundServer(sound_folder)
+        return sound, Sounds(sound, session.bells)
+    without_sound(sound_folder)
+    return None, Bells(session.bells)
+
+
+def check_first_start(session, folder, screen):
+    """Starts the game and checks its window and start page; gives the game and the panel's place."""
+    lumble = session.start_lumble(folder)
+    # Without a window manager the program alone puts its window over the screen.
+    check(lumble.window() == (0, 0, *screen), f"the window covers {lumble.window()}")
+    check(lumble.extents(lumble.frame) == (0, 0, *screen), f"the frame covers {lumble.extents(lumble.frame)}")
+    return lumble, check_start_page(lumble, screen)
+
+
+def check_list_without_pictures(lumble, beeps):
+    lumble.choose_word_list("Colours")
+    lumble.type("ab")
+    beeps.wait_for("a beep for a word list without pictures", lumble.click(lumble.shown("push button", "Start")[0]))
+    wait_for("the empty list named", lambda: lumble.shown("label", "The word list Colours has no pictures to play."))
+    check(beeps.heard() == 0, "keys on the start page are ignored without a beep")
+    lumble.choose_word_list("Animals")
+
+
+def play_two_games(lumble, beeps, panel, screen):
+    """A game with hints where the big button can be clicked, then one with capitals, then Ctrl+Q."""
+    lumble.click(lumble.shown("push button", "Start")[0])
+    # On a screen lower than the panel the big button lies off the screen's
+    # bottom edge, where the layout puts it, and cannot be clicked.
+    hints = panel[1] + PANEL[1] <= screen[1]
+    score, more = play_game(lumble, beeps, panel, hints, capitals=False)
+    expected = "9 out of 12" if hints else "12 out of 12"
+    check(score == expected, f"the first game scores {expected}, got {score}")
+    lumble.click(more)
+    wait_for("the start page", lambda: lumble.shown("push button", "Start"))
+    check(beeps.heard() == 0, "keys on the results page are ignored without a beep")
+    check(lumble.shown("combo box")[0].name == "Animals", "the list of the last game stays chosen")
+    lumble.click(lumble.shown("push button", "Start")[0])
+    score, _ = play_game(lumble, beeps, panel, hints=False, capitals=True)
+    check(score == "12 out of 12", f"a game without hints scores 12 out of 12, got {score}")
+    lumble.key("ctrl+q")
+    check(lumble.wait_exit() == 0, "Ctrl+Q on the results page ends with exit status 0")
+
+
+def check_ways_to_quit(session, folder):
+    lumble = session.start_lumble(folder)
+    wait_for("the start page", lambda: lumble.shown("push button", "Quit"))
+    lumble.key("ctrl+q")
+    check(lumble.wait_exit() == 0, "Ctrl+Q before any click ends with exit status 0: the window has the keyboard")
+
+    lumble = session.start_lumble(folder)
+    lumble.click(wait_for("Quit", lambda: lumble.shown("push button", "Quit"))[0])
+    check(lumble.wait_exit() == 0, "the Quit button ends with exit status 0")
+
+    lumble = session.start_lumble(folder)
+    lumble.click(wait_for("Start", lambda: lumble.shown("push button", "Start"))[0])
+    wait_for("the word page", lambda: lumble.shown("image", "picture"))
+    lumble.key("ctrl+shift+q")
+    check(lumble.wait_exit() == 0, "Ctrl+Shift+Q on the word page ends with exit status 0")
+    check_ctrl_q_with_the_list_open(session, folder)
+
+
+def close_session(session, sound):
+    """Closes the sound server, then the session its recorder runs in; gives what the X server left behind."""
+    if sound:
+        sound.close()
+    display = os.environ.get("DISPLAY", "").lstrip(":")
+    session.close()
+    if not display:
+        return []
+    return [path for path in (f"/tmp/.X11-unix/X{display}", f"/tmp/.X{display}-lock") if os.path.exists(path)]
+
+
 def run(args):
     screen = tuple(int(side) for side in args.screen.split("x"))
     folder = tempfile.mkdtemp(prefix="lumble-e2e-")
@@ -237,64 +319,15 @@ def run(args):
     started = time.monotonic()
     session = sound = None
     try:
-        if args.virtual_pointer:
-            session = SwaySession(screen, args.virtual_pointer, runtime_folder)
-        else:
-            session = Session(screen, args.bell_listener)
-        if args.sound_server:
-            sound = SoundServer(sound_folder)
-            beeps = Sounds(sound, session.bells)
-        else:
-            without_sound(sound_folder)
-            beeps = Bells(session.bells)
+        session = open_session(args, screen, runtime_folder)
+        sound, beeps = open_sound(args, session, sound_folder)
         shutil.copy2(args.lumble, os.path.join(folder, "lumble"))
         library = make_library(folder)
 
-        lumble = session.start_lumble(folder)
-        # Without a window manager the program alone puts its window over the screen.
-        check(lumble.window() == (0, 0, *screen), f"the window covers {lumble.window()}")
-        check(lumble.extents(lumble.frame) == (0, 0, *screen), f"the frame covers {lumble.extents(lumble.frame)}")
-        panel = check_start_page(lumble, screen)
-
-        lumble.choose_word_list("Colours")
-        lumble.type("ab")
-        beeps.wait_for("a beep for a word list without pictures", lumble.click(lumble.shown("push button", "Start")[0]))
-        wait_for("the empty list named", lambda: lumble.shown("label", "The word list Colours has no pictures to play."))
-        check(beeps.heard() == 0, "keys on the start page are ignored without a beep")
-        lumble.choose_word_list("Animals")
-        lumble.click(lumble.shown("push button", "Start")[0])
-
-        # On a screen lower than the panel the big button lies off the screen's
-        # bottom edge, where the layout puts it, and cannot be clicked.
-        hints = panel[1] + PANEL[1] <= screen[1]
-        score, more = play_game(lumble, beeps, panel, hints, capitals=False)
-        expected = "9 out of 12" if hints else "12 out of 12"
-        check(score == expected, f"the first game scores {expected}, got {score}")
-        lumble.click(more)
-        wait_for("the start page", lambda: lumble.shown("push button", "Start"))
-        check(beeps.heard() == 0, "keys on the results page are ignored without a beep")
-        check(lumble.shown("combo box")[0].name == "Animals", "the list of the last game stays chosen")
-        lumble.click(lumble.shown("push button", "Start")[0])
-        score, _ = play_game(lumble, beeps, panel, hints=False, capitals=True)
-        check(score == "12 out of 12", f"a game without hints scores 12 out of 12, got {score}")
-        lumble.key("ctrl+q")
-        check(lumble.wait_exit() == 0, "Ctrl+Q on the results page ends with exit status 0")
-
-        lumble = session.start_lumble(folder)
-        wait_for("the start page", lambda: lumble.shown("push button", "Quit"))
-        lumble.key("ctrl+q")
-        check(lumble.wait_exit() == 0, "Ctrl+Q before any click ends with exit status 0: the window has the keyboard")
-
-        lumble = session.start_lumble(folder)
-        lumble.click(wait_for("Quit", lambda: lumble.shown("push button", "Quit"))[0])
-        check(lumble.wait_exit() == 0, "the Quit button ends with exit status 0")
-
-        lumble = session.start_lumble(folder)
-        lumble.click(wait_for("Start", lambda: lumble.shown("push button", "Start"))[0])
-        wait_for("the word page", lambda: lumble.shown("image", "picture"))
-        lumble.key("ctrl+shift+q")
-        check(lumble.wait_exit() == 0, "Ctrl+Shift+Q on the word page ends with exit status 0")
-        check_ctrl_q_with_the_list_open(session, folder)
+        lumble, panel = check_first_start(session, folder, screen)
+        check_list_without_pictures(lumble, beeps)
+        play_two_games(lumble, beeps, panel, screen)
+        check_ways_to_quit(session, folder)
         if not args.virtual_pointer:
             check_window_manager_close_ignored(session, folder)
 
@@ -303,14 +336,9 @@ def run(args):
         if sound:
             print(f"e2e {args.name}: each sound began {statistics.median(beeps.delays) * 1000:.0f} ms "
                   f"(median; at most {max(beeps.delays) * 1000:.0f} ms) after its key press or click")
-        if sound:
-            sound.close()  # its recorder is in the session that closes next
-        display = os.environ.get("DISPLAY", "").lstrip(":")
-        session.close()
+        left = close_session(session, sound)
         session = None
-        if display:
-            left = [path for path in (f"/tmp/.X11-unix/X{display}", f"/tmp/.X{display}-lock") if os.path.exists(path)]
-            check(not left, f"the X server left {left} behind")
+        check(not left, f"the X server left {left} behind")
         print(f"e2e {args.name}: passed in {time.monotonic() - started:.1f} s")
         return 0
     except Exception as failure:  # every way of failing is reported the same way

@@ -2,6 +2,7 @@
 #include "check/qt/qt_picture_probe.h"
 #include "check/qt/sheet.h"
 #include "platform/disk_folder_lister.h"
+#include "platform/file_text_reader.h"
 #include "qt/picture_bytes.h"
 #include "support/temp_library.h"
 #include "support/unprivileged.h"
@@ -126,7 +127,8 @@ TEST(Sheet, EscapesEveryNameAndLoadsNothing)
     library.addFile("words/Caf\xE9/g\xFF/d\xE9j\xE0 vu.png", "not a picture");
     library.addFile("words/<img src=x>.png", png);
     QtPictureProbe pictures(true);
-    const auto check = checkLibrary(DiskFolderLister(), library.words(), &pictures);
+    const auto check =
+        checkLibrary(DiskFolderLister(), FileTextReader(), library.words(), &pictures, nullptr);
     const QString html = sheetHtml(check);
 
     for (const char* raw : {"<b>", "<i>", "<script>", "<img src=x>", "Tom & Jerry", "\"Co\""})

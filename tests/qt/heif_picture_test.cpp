@@ -1,5 +1,6 @@
 // HEIF and AVIF word items, made by heif-enc at run time, through the same
 // entry the game opens every word item with.
+#include "platform/qt/qt_image.h"
 #include "platform/qt/word_picture.h"
 #include "qt/heif_bytes.h"
 #include "support/temp_library.h"
@@ -50,7 +51,7 @@ QImage shownAt(TempLibrary& folder, const std::string& name, const std::string& 
         return {};
     if (size)
         *size = picture->size();
-    return picture->render({picture->size().width / 2, picture->size().height / 2}, ratio);
+    return toQImage(picture->render({picture->size().width / 2, picture->size().height / 2}, ratio));
 }
 
 TEST(HeifPicture, HeicAndAvifDecodeAtTheSizeAskedWhateverTheirNames)

@@ -78,10 +78,10 @@ std::string fingerprint(const fs::path& root)
 }
 
 // Everything the game has reported to the adult, one problem a line.
-std::string reportsOf(const FakeSystem& system)
+std::string reportsOf(const FakeDesktop& system)
 {
     std::string lines;
-    for (const auto& problem : system.reports)
+    for (const auto& problem : system.log.lines)
         lines += problem + '\n';
     return lines;
 }
@@ -116,11 +116,11 @@ protected:
     {
         const auto* well = find<QLabel>(Control::WordDisplay);
         const auto* banner = find<QLabel>(Control::txtWellDone);
-        const int beepsBefore = system.beeps;
+        const int beepsBefore = system.sound.beeps;
         click(Control::btnStart);
         if (expected.empty()) {
             EXPECT_EQ(shownPage(), Page::start);
-            EXPECT_EQ(system.beeps, beepsBefore + 1);
+            EXPECT_EQ(system.sound.beeps, beepsBefore + 1);
             return;
         }
         std::multiset<fs::path> presented;
@@ -175,12 +175,18 @@ class HostileLibrary : public StrangeLibrary {
 protected:
     void SetUp() override
     {
-        using enum Outcome;
-        const std::string png = pictureBytes(40, 30, "PNG");
-        const std::string jpeg = pictureBytes(64, 48, "JPEG");
-        const fs::path g = "Everything/g";
+        addBrokenFiles();
+        addPhonePhotos();
+        addExtremeSizes();
+        addStrangeNames();
+        addEntriesThatAreNotFiles();
+        addStrangeListsAndGroups();
+    }
 
-        // Files that are not pictures, or broken ones.
+    // Files that are not pictures, or broken ones.
+    void addBrokenFiles()
+    {
+        using enum Outcome;
         item(g / "plain text.txt", "just some text\n", placeholder);
         item(g / "a document.pdf", "%PDF-1.4\n1 0 obj << /Type /Catalog >> endobj\n%%EOF\n", placeholder);
         item(g / "program.png", "\177ELF\2\1\1" + std::string(4000, '\x90'), placeholder);
@@ -191,8 +197,12 @@ protected:
         // libjpeg shows what it can of a scrambled scan.
         item(g / "corrupt.jpg", jpeg.substr(0, jpeg.size() - 40) + std::string(38, '\x5a') + "\xFF\xD9",
              picture);
+    }
 
-        // Straight from a phone or a web page, named rightly or not, whole or broken.
+    // Straight from a phone or a web page, named rightly or not, whole or broken.
+    void addPhonePhotos()
+    {
+        using enum Outcome;
         const std::string heic = heifBytes({quadrants(96, 64)}, "heic");
         item(g / "phone photo.heic", heic, picture);
         item(g / "phone photo renamed.jpg", heic, picture);
@@ -200,8 +210,12 @@ protected:
         item(g / "truncated.heic", heic.substr(0, heic.size() / 2), placeholder);
         item(g / "zero bytes.avif", "", placeholder);
         item(g / "claims to be huge.heic", withClaimedSize(heic, 60000, 60000), placeholder);
+    }
 
-        // Sizes that would take gigabytes at full size, or round to nothing.
+    // Sizes that would take gigabytes at full size, or round to nothing.
+    void addExtremeSizes()
+    {
+        using enum Outcome;
         item(g / "claims to be huge.png", pngClaiming(40000, 40000), placeholder);
         // A real poster, but too large to decode within Qt's allocation limit.
         item(g / "huge black poster.png", blackPng(40000, 40000), placeholder);
@@ -209,8 +223,12 @@ protected:
         item(g / "enormous photo.jpg", greyJpeg(20000, 20000), picture);
         item(g / "thin.png", pictureBytes(1, 5000, "PNG"), picture);
         item(g / "flat.png", pictureBytes(5000, 1, "PNG"), picture);
+    }
 
-        // Names.
+    // Names that are markup, not UTF-8, decomposed, very long or without a word.
+    void addStrangeNames()
+    {
+        using enum Outcome;
         item(g / "caf\xE9 au lait.png", png, picture);
         item(g / "<b>bold<b> &amp; &lt;.<i>.png", png, picture, "Warning '<i>' not found!");
         item(g / (std::string(251, 'x') + ".png"), png, picture);
@@ -219,8 +237,12 @@ protected:
         item(g / "the cat..jpg", png, picture, "Warning '' not found!");
         item(g / "   .png", png, noWord);
         item(g / ".hidden.png", png, notGathered);
+    }
 
-        // Entries that are not plain files.
+    // Entries that are not plain files.
+    void addEntriesThatAreNotFiles()
+    {
+        using enum Outcome;
         library.addFolder("words" / g / "a folder.png");
         expect({g / "a folder.png", placeholder});
         fs::create_symlink("loop.png", in("Everything/g/loop.png"));
@@ -237,8 +259,12 @@ protected:
         ASSERT_EQ(mkfifo(in("Everything/g/pipe.png").c_str(), 0644), 0);
         expect({g / "pipe.png", placeholder});
         item(g / "ok.png", png, picture);
+    }
 
-        // Word lists and groups that are files, and a group that leads back to its list.
+    // Word lists and groups that are files, and a group that leads back to its list.
+    void addStrangeListsAndGroups()
+    {
+        using enum Outcome;
         library.addFile("words/A list that is a file.png", png);
         lists["A list that is a file.png"];
         item("Groups/g/dog.png", png, picture);
@@ -253,6 +279,10 @@ protected:
         item("Caf\xE9/g/pig.png", png, picture);
         item(std::string(255, 'L') + "/g/cow.png", png, picture);
     }
+
+    const std::string png = pictureBytes(40, 30, "PNG");
+    const std::string jpeg = pictureBytes(64, 48, "JPEG");
+    const fs::path g = "Everything/g";
 };
 
 TEST_F(HostileLibrary, EveryListPlaysToItsResultsPageAndNoFileChanges)
@@ -300,7 +330,7 @@ TEST_F(HostileLibrary, LumbleCheckSaysWhatTheGameDoesWithEveryEntryAndChangesNoF
     alarm(300); // a hang ends the test instead of the CI run
     const std::string before = fingerprint(library.root());
     QtPictureProbe probe(true);
-    const auto check = checkLibrary(DiskFolderLister(), library.words(), &probe);
+    const auto check = checkLibrary(DiskFolderLister(), FileTextReader(), library.words(), &probe, nullptr);
     std::ostringstream report;
     writeTextReport(report, check);
     const QString sheet = sheetHtml(check);
@@ -350,7 +380,7 @@ TEST_F(StrangeLibrary, WordsThatIsAFileLeavesAnEmptyStartPageWithAnExplanation)
     EXPECT_NE(reportsOf(system).find("words is a file"), std::string::npos);
     click(Control::btnStart);
     EXPECT_EQ(shownPage(), Page::start);
-    EXPECT_EQ(system.beeps, 1);
+    EXPECT_EQ(system.sound.beeps, 1);
 }
 
 // True when the folder can be listed by the process as it is now.
@@ -451,7 +481,7 @@ TEST_P(SubstitutionFileKinds, SubstitutesItsLinesAndTheGameGoesOn)
 {
     library.addFile("CharacterSubstitution.txt", GetParam().contents);
     EXPECT_EQ(typeXyt(), "cat");
-    EXPECT_EQ(system.beeps, 0);
+    EXPECT_EQ(system.sound.beeps, 0);
     press(Qt::Key_Return, "\r");
     EXPECT_EQ(shownPage(), Page::results);
 }
@@ -471,12 +501,12 @@ TEST_F(StrangeLibrary, SubstitutionFileThatCannotBeReadLeavesKeysAsTyped)
         const fs::path file = library.root() / "CharacterSubstitution.txt";
         fs::remove_all(file);
         make(file);
-        system.beeps = 0;
-        system.reports.clear();
+        system.sound.beeps = 0;
+        system.log.lines.clear();
         alarm(60); // a FIFO must not block the game
         EXPECT_EQ(typeXyt(), "***");
         alarm(0);
-        EXPECT_EQ(system.beeps, 3);
+        EXPECT_EQ(system.sound.beeps, 3);
         EXPECT_NE(reportsOf(system).find("cannot read " + file.string()), std::string::npos);
         window.reset();
     }

@@ -25,8 +25,8 @@ TEST_F(MainWindow, HasTheSixteenNamedControlsAndCoversTheScreen)
 {
     library.addFolder("words/Animals");
     openWindow();
-    for (const auto name : controlNames)
-        EXPECT_NE(window->findChild<QWidget*>(QString::fromUtf8(name)), nullptr) << name;
+    for (const auto& design : controlDesigns)
+        EXPECT_NE(window->findChild<QWidget*>(toQString(design.name)), nullptr) << design.name;
     EXPECT_EQ(window->geometry(), QGuiApplication::screens().first()->geometry());
     EXPECT_EQ(window->windowTitle(), "Lumble");
     EXPECT_EQ(window->cursor().shape(), Qt::PointingHandCursor);
@@ -78,7 +78,7 @@ TEST_F(MainWindow, QuitButtonAndCommandQQuitWithStatusZero)
     click(Control::btnQuit);
     press(Qt::Key_Q, "\x11", Qt::ControlModifier);
     press(Qt::Key_A, "\x01", Qt::ControlModifier);
-    EXPECT_EQ(system.quits, (std::vector<int>{0, 0}));
+    EXPECT_EQ(system.exit.statuses, (std::vector<int>{0, 0}));
 }
 
 TEST_F(MainWindow, CommandQQuitsWhileThePopupListHasTheKeyboard)
@@ -97,8 +97,8 @@ TEST_F(MainWindow, CommandQQuitsWhileThePopupListHasTheKeyboard)
     }
     QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
     QCoreApplication::sendEvent(popup->focusWidget(), &down);
-    EXPECT_EQ(system.quits, (std::vector<int>{0, 0}));
-    EXPECT_EQ(system.beeps, 0);
+    EXPECT_EQ(system.exit.statuses, (std::vector<int>{0, 0}));
+    EXPECT_EQ(system.sound.beeps, 0);
 }
 
 TEST_F(MainWindow, IgnoresTheWindowManagersCloseRequestButNotQtsOwnClose)
@@ -147,7 +147,7 @@ TEST_F(MainWindow, WholeGameThroughTheWidgets)
         click(Control::btnMore);
         EXPECT_EQ(shownPage(), Page::start);
     }
-    EXPECT_EQ(system.beeps, 0);
+    EXPECT_EQ(system.sound.beeps, 0);
 }
 
 TEST_F(MainWindow, PicturesAreFittedAndNeverEnlarged)

@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "platform/stderr_problem_log.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@ int main(int argc, char** argv)
     // The widgets are real but need no display.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    App app(argc, argv);
+    lumble::StderrProblemLog log;
+    App app(argc, argv, log);
     return RUN_ALL_TESTS();
 }

@@ -11,10 +11,11 @@ class TextFit : public WindowFixture {
 protected:
     void expectEveryShownLineFits(const char* page)
     {
-        for (const auto name : controlNames) {
-            const QWidget* widget = window->findChild<QWidget*>(QString::fromUtf8(name));
+        for (const auto& design : controlDesigns) {
+            const QWidget* widget = window->findChild<QWidget*>(toQString(design.name));
             if (widget->isVisible()) {
-                EXPECT_LE(widget->fontMetrics().height(), widget->height()) << name << " on the " << page;
+                EXPECT_LE(widget->fontMetrics().height(), widget->height())
+                    << design.name << " on the " << page;
             }
         }
     }

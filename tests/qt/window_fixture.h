@@ -1,8 +1,10 @@
 #pragma once
 
 #include "app/qorvi_wendaro.h"
+#include "platform/control_design.h"
 #include "platform/disk_folder_lister.h"
 #include "platform/file_text_reader.h"
+#include "platform/qt/qt_text.h"
 #include "platform/qt/word_picture.h"
 #include "support/fakes.h"
 #include "support/temp_library.h"
@@ -33,14 +35,14 @@ protected:
 
     qorviWendaro& openWindow()
     {
-        window = std::make_unique<qorviWendaro>(system, lister, reader, pictures, random);
+        window = std::make_unique<qorviWendaro>(system.services(lister, reader, pictures, random));
         window->showOnMainScreen();
         return *window;
     }
 
     template <typename Widget = QWidget> Widget* find(Control control) const
     {
-        return window->findChild<Widget*>(QString::fromUtf8(controlName(control)));
+        return window->findChild<Widget*>(toQString(controlDesign(control).name));
     }
 
     Page shownPage() const
@@ -63,7 +65,7 @@ protected:
     }
 
     TempLibrary library;
-    FakeSystem system{library.root(), {1280, 1024}};
+    FakeDesktop system{library.root(), {1280, 1024}};
     DiskFolderLister lister;
     FileTextReader reader;
     QtPictureSource pictures;

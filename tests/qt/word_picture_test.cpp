@@ -1,3 +1,4 @@
+#include "platform/qt/qt_image.h"
 #include "platform/qt/word_picture.h"
 #include "qt/picture_bytes.h"
 #include "support/temp_library.h"
@@ -46,7 +47,7 @@ TEST(WordPicture, EveryCommonFormatDecodesAtTheSizeAsked)
         ASSERT_TRUE(picture) << format.name;
         EXPECT_EQ(picture->size(), format.size) << format.name;
         const Size target{std::max(1, format.size.width / 5), std::max(1, format.size.height / 5)};
-        const QImage shown = picture->render(target, 1.0);
+        const QImage shown = toQImage(picture->render(target, 1.0));
         EXPECT_EQ(shown.size(), QSize(target.width, target.height)) << format.name;
         EXPECT_EQ(shown.depth(), 32) << format.name;
     }
@@ -61,7 +62,7 @@ TEST(WordPicture, RendersAtTheDevicePixelRatioAsked)
         for (const qreal ratio : {1.0, 1.5, 2.0}) {
             auto picture = WordPicture::open(item);
             ASSERT_TRUE(picture) << name;
-            const QImage shown = picture->render({300, 200}, ratio);
+            const QImage shown = toQImage(picture->render({300, 200}, ratio));
             EXPECT_EQ(shown.size(), QSize(qRound(300 * ratio), qRound(200 * ratio)))
                 << name << " at " << ratio;
             EXPECT_EQ(shown.devicePixelRatio(), ratio) << name;

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/random_source.h"
-#include "platform/system_services.h"
+#include "game/game_services.h"
 #include "platform/window.h"
 
 #include <array>
@@ -31,25 +30,55 @@ public:
     }
 };
 
-class FakeSystem : public SystemServices {
+class FakeSound : public Sound {
 public:
-    explicit FakeSystem(std::filesystem::path folder, Size mainScreen = {1000, 800})
-        : screen(mainScreen), folder_(std::move(folder))
-    {
-    }
-    Size screen;
     int beeps = 0;
-    std::vector<int> quits;
-    std::vector<std::string> reports;
+    std::vector<Voice> said;
+    int stops = 0;
 
     void beep() override { ++beeps; }
-    void quit(int exitStatus) override { quits.push_back(exitStatus); }
-    Size mainScreenSize() const override { return screen; }
-    std::filesystem::path applicationFolder() const override { return folder_; }
-    void report(const std::string& problem) override { reports.push_back(problem); }
+    void say(const Voice& voice) override { said.push_back(voice); }
+    void stopVoice() override { ++stops; }
+};
 
-private:
-    std::filesystem::path folder_;
+class FakeScreen : public Screen {
+public:
+    Size size;
+    Size mainScreenSize() const override { return size; }
+};
+
+class FakeExit : public ProgramExit {
+public:
+    std::vector<int> statuses;
+    void quit(int exitStatus) override { statuses.push_back(exitStatus); }
+};
+
+class FakeLog : public ProblemLog {
+public:
+    std::vector<std::string> lines;
+    void write(const std::string& problem) override { lines.push_back(problem); }
+};
+
+// The desktop a game runs on, every service recorded instead of performed.
+class FakeDesktop {
+public:
+    explicit FakeDesktop(std::filesystem::path programFolder, Size mainScreen = {1000, 800})
+        : folder(std::move(programFolder))
+    {
+        screen.size = mainScreen;
+    }
+
+    GameServices services(const FolderLister& lister, const TextFileReader& reader,
+                          const PictureSource& pictures, RandomSource& random)
+    {
+        return {lister, reader, pictures, random, sound, screen, exit, log, folder};
+    }
+
+    FakeSound sound;
+    FakeScreen screen;
+    FakeExit exit;
+    FakeLog log;
+    std::filesystem::path folder;
 };
 
 // The main window's controls as plain values, with the design geometry.

@@ -2,15 +2,22 @@
 
 #include "platform/picture_source.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 
 namespace lumble::testing {
 
+// A picture whose left half is one colour and right half another, so that a
+// rendering shows whether it was scaled whole and kept the right way round.
 class InMemoryPicture : public Picture {
 public:
+    static constexpr std::uint32_t left = 0xff2060c0;
+    static constexpr std::uint32_t right = 0xffe0a020;
+
     explicit InMemoryPicture(Size size) : size_(size) {}
     Size size() const override { return size_; }
+    Image render(Size target, double devicePixelRatio) override;
 
 private:
     Size size_;

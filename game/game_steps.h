@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/game_state.h"
+#include "platform/random_source.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lumble {
+
+// A new game of the chosen word list: its items in a shuffled queue, both
+// counters at zero. Nothing is presented yet.
+void startGame(GameState& state, std::optional<FolderEntry> wordFolder, std::vector<FolderEntry> items,
+               RandomSource& random);
+
+struct WordPresentation {
+    bool presented = false; // false: the queue ran out, the game is over
+    // The banner for a name whose named word the phrase lacks.
+    std::optional<std::string> warning;
+    // Items taken from the queue and passed over: with no word to spell they could never be finished.
+    std::vector<FolderEntry> skipped;
+};
+
+// Takes items from the front of WordList until one has a word to spell, makes
+// it WordFile with its phrase pieces, and starts its points: one per character.
+// With an empty queue nothing of the last word changes.
+WordPresentation presentNextWord(GameState& state, RandomSource& random);
+
+// After an unexpected failure: no game in play, so Start begins a clean one.
+void abandonGame(GameState& state);
+
+} // namespace lumble

@@ -1,0 +1,71 @@
+#include "game/word_voice.h"
+
+#include "game/phrase.h"
+#include "text/unicode_text.h"
+
+namespace lumble {
+
+namespace {
+
+std::string_view withoutLastExtension(std::string_view name)
+{
+    const auto dot = name.rfind('.');
+    return dot == std::string_view::npos ? name : name.substr(0, dot);
+}
+
+std::optional<FolderEntry> firstNamed(const FolderListing& voices, std::string_view stem)
+{
+    std::optional<FolderEntry> first;
+    for (const auto& entry : voices.entries) {
+        if (entry.name.starts_with('.') || !equalsIgnoringCase(withoutLastExtension(entry.name), stem))
+            continue;
+        if (!first || entry.name < first->name)
+            first = entry;
+    }
+    return first;
+}
+
+std::string trimmed(std::string_view text)
+{
+    const auto begin = text.find_first_not_of(" \t\r\n\xEF\xBB\xBF");
+    if (begin == std::string_view::npos)
+        return {};
+    const auto end = text.find_last_not_of(" \t\r\n");
+    return std::string(text.substr(begin, end - begin + 1));
+}
+
+} // namespace
+
+std::optional<FolderEntry> recordingFor(const FolderListing& voices, const std::string& itemName,
+                                        const std::string& word)
+{
+    if (auto byItem = firstNamed(voices, withoutLastExtension(itemName)))
+        return byItem;
+    return firstNamed(voices, word);
+}
+
+std::optional<std::string> speechLanguageOf(const TextFileReader& reader,
+                                            const std::filesystem::path& wordList)
+{
+    const auto lines = reader.readLines(wordList / speechFileName);
+    if (!lines)
+        return std::nullopt;
+    return lines->empty() ? std::string() : trimmed(lines->front());
+}
+
+std::optional<Voice> voiceFor(const FolderLister& lister, const FolderEntry& item, const std::string& word,
+                              const std::optional<std::string>& speechLanguage)
+{
+    const auto voices = lister.list(item.path.parent_path() / voiceFolderName);
+    if (const auto recording = recordingFor(voices, item.name, word))
+        return Recording{recording->path};
+    if (!speechLanguage)
+        return std::nullopt;
+    // The phrase is said after the word only when it holds more than the word.
+    std::string phrase = trimmed(phraseOfName(item.name));
+    if (equalsIgnoringCase(phrase, word))
+        phrase.clear();
+    return Speech{*speechLanguage, word, std::move(phrase)};
+}
+
+} // namespace lumble

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <filesystem>
+
+namespace lumble {
+
+// The word library's folder name, beside the program.
+inline constexpr const char* wordsFolderName = "words";
+
+// The folder holding the running executable, symbolic links resolved, so that a
+// link to the program elsewhere still finds the words beside the real file.
+std::filesystem::path programFolder();
+
+} // namespace lumble

@@ -1,0 +1,143 @@
+#include "platform/audio/voice_player.h"
+
+#include "support/temp_library.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace lumble::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+// What the player's thread tells the test: each report and each speech asked for, with the thread.
+class Heard {
+public:
+    void add(const std::string& what)
+    {
+        {
+            std::lock_guard lock(mutex_);
+            heard_.push_back(what);
+            threads_.push_back(std::this_thread::get_id());
+        }
+        changed_.notify_all();
+    }
+    // Everything heard once `count` things are (a guard against a hang, not a timed expectation).
+    std::vector<std::string> waitFor(std::size_t count)
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait_for(lock, 30s, [&] { return heard_.size() >= count; });
+        return heard_;
+    }
+    std::vector<std::thread::id> threads()
+    {
+        std::lock_guard lock(mutex_);
+        return threads_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<std::string> heard_;
+    std::vector<std::thread::id> threads_;
+};
+
+// Makes no sound; says which words it was asked for, and can hold the player's thread until released.
+class FakeSpeech : public SpeechSynthesizer {
+public:
+    explicit FakeSpeech(Heard& heard) : heard_(heard) {}
+    std::optional<Pcm> synthesize(const Speech& speech) override
+    {
+        heard_.add("speech " + speech.language + " " + speech.word + " / " + speech.phrase);
+        std::unique_lock lock(mutex_);
+        released_.wait(lock, [&] { return !holding_; });
+        return std::nullopt;
+    }
+    void hold() { holding_ = true; }
+    void release()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            holding_ = false;
+        }
+        released_.notify_all();
+    }
+
+private:
+    Heard& heard_;
+    std::mutex mutex_;
+    std::condition_variable released_;
+    bool holding_ = false;
+};
+
+// libcanberra takes its backend from CANBERRA_DRIVER when set; one that does
+// not exist stands for a machine where no sound can be played.
+class NoSoundBackend : public ::testing::Test {
+protected:
+    void SetUp() override { setenv("CANBERRA_DRIVER", "lumble-no-such-backend", 1); }
+    void TearDown() override { unsetenv("CANBERRA_DRIVER"); }
+
+    TempLibrary folder_;
+    Heard heard_;
+    FakeSpeech speech_{heard_};
+};
+
+TEST_F(NoSoundBackend, EachRecordingThatCannotBePlayedIsReportedOnceWithItsFileAndWhy)
+{
+    const auto text = folder_.addFile("cat.m4a", "a word, not a sound");
+    const auto missing = folder_.root() / "dog.m4a";
+    VoicePlayer player(&speech_, [&](const std::string& problem) { heard_.add(problem); });
+    player.say(Recording{text});
+    heard_.waitFor(1);
+    player.say(Speech{"en", "cat", ""});
+    heard_.waitFor(2);
+    // Said again after another voice, it is read again, but not reported again.
+    player.say(Recording{text});
+    std::this_thread::sleep_for(100ms); // lets it be read before the next voice replaces it
+    player.say(Recording{missing});
+    const auto heard = heard_.waitFor(3);
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{
+                  "recording not played (not a sound recording): " + text.string(),
+                  "speech en cat / ",
+                  "recording not played (cannot be read: no such file or directory): " + missing.string(),
+              }));
+    for (const auto& thread : heard_.threads())
+        EXPECT_NE(thread, std::this_thread::get_id());
+}
+
+TEST_F(NoSoundBackend, SayAndStopReturnWhileAVoiceIsBeingMade)
+{
+    VoicePlayer player(&speech_, [&](const std::string& problem) { heard_.add(problem); });
+    speech_.hold();
+    player.say(Speech{"fr", "chat", "le chat dort"});
+    heard_.waitFor(1);
+    // The player's thread is held inside the speech engine: these would wait forever if they waited for it.
+    player.say(Speech{"fr", "chien", ""});
+    player.stop();
+    player.say(Speech{"fr", "loup", ""});
+    speech_.release();
+    // Voices replaced before their turn are never made.
+    EXPECT_EQ(heard_.waitFor(2),
+              (std::vector<std::string>{"speech fr chat / le chat dort", "speech fr loup / "}));
+}
+
+TEST_F(NoSoundBackend, WithoutASpeechEngineSpeechIsSilentAndNothingIsReported)
+{
+    const auto text = folder_.addFile("cat.m4a", "a word, not a sound");
+    VoicePlayer player(nullptr, [&](const std::string& problem) { heard_.add(problem); });
+    player.say(Speech{"en", "cat", ""});
+    std::this_thread::sleep_for(100ms); // lets it be tried before the next voice replaces it
+    player.say(Recording{text});
+    EXPECT_EQ(heard_.waitFor(1),
+              std::vector<std::string>{"recording not played (not a sound recording): " + text.string()});
+}
+
+} // namespace
+} // namespace lumble::testing
