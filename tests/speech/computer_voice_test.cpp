@@ -161,25 +161,50 @@ TEST(ComputerVoiceThreadsTest, VoicesOnSeveralThreadsShareTheEnginesSafely)
 {
     // Each engine keeps global state: two threads say English through flite's
     // one voice, two say French and German through espeak-ng's one state.
+    // Each thread says one text with its phrase, then one without, in turn.
     const std::vector<Speech> sayings{{"en", "apple", "a big red apple"},
-                                      {"en", "bike", {}},
+                                      {"en", "bike", "we ride a bike"},
                                       {"fr", "pomme", "une pomme rouge"},
-                                      {"de", "Katze", {}}};
+                                      {"de", "Katze", "die Katze schläft"}};
     std::vector<std::vector<std::optional<Pcm>>> said(sayings.size());
     std::vector<std::thread> threads;
     for (std::size_t i = 0; i < sayings.size(); ++i)
         threads.emplace_back([&, i] {
             ComputerVoice voice;
-            for (int time = 0; time < 10; ++time)
-                said[i].push_back(voice.synthesize(sayings[i]));
+            for (int time = 0; time < 10; ++time) {
+                Speech speech = sayings[i];
+                if (time % 2 == 1)
+                    speech.phrase.clear();
+                said[i].push_back(voice.synthesize(speech));
+            }
         });
     for (std::thread& thread : threads)
         thread.join();
     for (std::size_t i = 0; i < sayings.size(); ++i)
-        for (const auto& sound : said[i]) {
-            ASSERT_TRUE(sound.has_value()) << sayings[i].word;
-            expectSameLength(*sound, *said[i].front());
+        for (std::size_t time = 0; time < said[i].size(); ++time) {
+            ASSERT_TRUE(said[i][time].has_value()) << sayings[i].word;
+            expectSameLength(*said[i][time], *said[i][time % 2]);
         }
+}
+
+TEST(ComputerVoiceRepeatTest, TheSameSpeechAgainIsTheSameSound)
+{
+    ComputerVoice voice;
+    const Speech cat{"en", "cat", "the cat sat on the mat"};
+    const auto first = voice.synthesize(cat);
+    const auto again = voice.synthesize(cat);
+    ASSERT_TRUE(first.has_value());
+    ASSERT_TRUE(again.has_value());
+    EXPECT_EQ(again->samples, first->samples);
+
+    // The engines' noise differs from one making to the next.
+    const auto alone = voice.synthesize({"en", "cat", {}});
+    const auto afterAnother = voice.synthesize(cat);
+    ASSERT_TRUE(alone.has_value());
+    ASSERT_TRUE(afterAnother.has_value());
+    EXPECT_LT(seconds(*alone), seconds(*first));
+    expectSameLength(*afterAnother, *first);
+    EXPECT_NE(afterAnother->samples, first->samples);
 }
 
 TEST(ComputerVoiceEmptyTest, AnEmptyWordSaysNothing)
