@@ -151,3 +151,9 @@ session=()
 [[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]] || session=(dbus-run-session --)
 DISPLAY=$display "${session[@]}" python3 "$here/bench_tools.py" compare_start_up \
     "$bench/first_frame" "$work/app/lumble" "$bench/minimal_window" 2>/dev/null
+
+echo "== The computer voice: of 60 children's words, how many a recogniser understands from each English voice"
+python3 "$here/voice_recognition.py" "$bench/voice_sample"
+
+echo "== The computer voice: a word, and a word with its phrase, made ready to play (goal: speech within 150 ms)"
+"$bench/speech_times"
