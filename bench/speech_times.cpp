@@ -100,7 +100,10 @@ int main()
                 [] { lumble::EspeakVoices().say("chat", "roa/fr", lumble::espeakWordsPerMinute); });
 
     std::unique_ptr<lumble::ComputerVoice> voice;
-    const Time made = timeOf([&] { voice = std::make_unique<lumble::ComputerVoice>(); });
+    const Time made = timeOf([&] {
+        voice = std::make_unique<lumble::ComputerVoice>();
+        voice->prepare();
+    });
     std::printf("The game's voice made, with its warm-up: %.1f ms (processor %.1f ms)\n", made.wall,
                 made.processor);
     std::printf("Each of %zu sayings, ready to play:\n", runs);

@@ -175,7 +175,7 @@ std::optional<std::string> speechLanguageShown(const TextFileReader& reader, Che
 {
     const auto tag = speechLanguageOf(reader, list.entry.path);
     if (!tag || !probe)
-        return tag;
+        return tag && tag->empty() ? "the desktop's language" : tag;
     const auto language = probe->speechLanguage(*tag);
     if (!language.installed)
         list.findings.push_back({FindingKind::missingSpeechVoice, language.name});

@@ -5,6 +5,7 @@
 #include "check/qt/sheet.h"
 #include "check/sheet_place.h"
 #include "check/text_report.h"
+#include "check/voices/installed_voice_probe.h"
 #include "platform/disk_folder_lister.h"
 #include "platform/file_text_reader.h"
 #include "platform/program_folder.h"
@@ -15,6 +16,7 @@
 
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,7 +65,8 @@ int main(int argc, char** argv)
         "with its problems and what to do about them.\n"
         "Exit status: 0 no problems, 1 problems, 2 the library cannot be read.");
     parser.addHelpOption();
-    const QCommandLineOption quick("quick", "Read the names only; do not open the pictures.");
+    const QCommandLineOption quick("quick",
+                                   "Read the names only; do not open the pictures or the recordings.");
     const QCommandLineOption sheet("sheet", "Also write an HTML page with a card for every word item.",
                                    "FILE.html");
     parser.addOptions({quick, sheet});
@@ -99,8 +102,12 @@ int main(int argc, char** argv)
     const lumble::DiskFolderLister lister;
     lumble::QtPictureProbe pictures(!sheetPath.empty());
     const lumble::FileTextReader reader;
-    const auto check =
-        lumble::checkLibrary(lister, reader, words, parser.isSet(quick) ? nullptr : &pictures, nullptr);
+    // Quick reads names only: the speech engines are not even started.
+    std::optional<lumble::InstalledVoiceProbe> voices;
+    if (!parser.isSet(quick))
+        voices.emplace();
+    const auto check = lumble::checkLibrary(lister, reader, words, voices ? &pictures : nullptr,
+                                            voices ? &*voices : nullptr);
     if (check.problem != lumble::ListingProblem::none)
         return fail(lumble::libraryProblemText(check));
 

@@ -12,6 +12,9 @@ namespace lumble {
 class SpeechSynthesizer {
 public:
     virtual ~SpeechSynthesizer() = default;
+    // Readies the engines on the voice's thread before the first word, so
+    // that the program starts at once and the first word is as quick as the rest.
+    virtual void prepare() {}
     // Nothing when the speech cannot be made at all.
     virtual std::optional<Pcm> synthesize(const Speech& speech) = 0;
 };

@@ -74,18 +74,6 @@ private:
     int fd_;
 };
 
-bool sameVoice(const Voice& one, const Voice& other)
-{
-    if (one.index() != other.index())
-        return false;
-    if (const auto* recording = std::get_if<Recording>(&one))
-        return recording->file == std::get<Recording>(other).file;
-    const auto& speech = std::get<Speech>(one);
-    const auto& otherSpeech = std::get<Speech>(other);
-    return speech.language == otherSpeech.language && speech.word == otherSpeech.word &&
-           speech.phrase == otherSpeech.phrase;
-}
-
 } // namespace
 
 VoicePlayer::VoicePlayer(SpeechSynthesizer* speech, std::function<void(const std::string&)> problem)
@@ -121,6 +109,8 @@ void VoicePlayer::run(std::stop_token stop)
     const sched_param batch{};
     pthread_setschedparam(pthread_self(), SCHED_BATCH, &batch);
     Context context = openContext();
+    if (speech_)
+        speech_->prepare();
     std::set<std::filesystem::path> reported;
     // The last voice said and its sound, kept for a press that says it again.
     std::optional<Voice> last;
@@ -150,7 +140,7 @@ void VoicePlayer::run(std::stop_token stop)
         lock.unlock();
         if (context)
             ca_context_cancel(context.get(), voiceId);
-        if (voice && !(last && sameVoice(*last, *voice))) {
+        if (voice && last != voice) {
             sound = soundOf(*voice);
             last = voice;
         }

@@ -14,18 +14,22 @@ template <typename Work> void onUserInterfaceThread(Work work)
 
 } // namespace
 
-DesktopSound::DesktopSound(SpeechSynthesizer* speech)
+DesktopSound::DesktopSound()
     // Rung on the user-interface thread, where Qt's X connection lives. Only
     // where the sound was not played: Metacity turns an X bell into the
     // theme's bell as well, and the child would hear two.
     : alertSound_([] { onUserInterfaceThread([] { QApplication::beep(); }); }),
-      voicePlayer_(speech, [this](const std::string& problem) {
-          onUserInterfaceThread([this, problem] {
-              if (voiceProblem_)
-                  voiceProblem_(problem);
-          });
-      })
+      computerVoice_([this](const std::string& problem) { tellVoiceProblem(problem); }),
+      voicePlayer_(&computerVoice_, [this](const std::string& problem) { tellVoiceProblem(problem); })
 {
+}
+
+void DesktopSound::tellVoiceProblem(const std::string& problem)
+{
+    onUserInterfaceThread([this, problem] {
+        if (voiceProblem_)
+            voiceProblem_(problem);
+    });
 }
 
 void DesktopSound::beep()

@@ -3,6 +3,7 @@
 #include "platform/audio/voice_player.h"
 #include "platform/qt/alert_sound.h"
 #include "platform/sound.h"
+#include "platform/speech/computer_voice.h"
 
 #include <functional>
 #include <string>
@@ -10,23 +11,28 @@
 namespace lumble {
 
 // The desktop's loudspeaker: the sound theme's bell for a wrong letter (the X
-// bell where no sound can be played), and the words' voices over their own
-// player, so the bell sounds over a voice without cutting it.
+// bell where no sound can be played), and the words' voices, recorded or
+// spoken by the computer voice, over their own player, so the bell sounds over
+// a voice without cutting it.
 class DesktopSound : public Sound {
 public:
-    // `speech` makes the computer voice (null: only recordings are said).
-    explicit DesktopSound(SpeechSynthesizer* speech = nullptr);
+    DesktopSound();
 
     void beep() override;
     void say(const Voice& voice) override;
     void stopVoice() override;
 
-    // Runs on the user-interface thread, once for each recording that cannot be played.
+    // Runs on the user-interface thread, once for each recording that cannot be
+    // played and each language no computer voice speaks.
     void setVoiceProblemHandler(std::function<void(const std::string&)> handler);
 
 private:
+    // From the voice's thread.
+    void tellVoiceProblem(const std::string& problem);
+
     std::function<void(const std::string&)> voiceProblem_;
     AlertSound alertSound_;
+    ComputerVoice computerVoice_;
     VoicePlayer voicePlayer_;
 };
 

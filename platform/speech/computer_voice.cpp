@@ -19,6 +19,10 @@ ComputerVoice::ComputerVoice(Notice onMissingVoice, const Environment& environme
     : onMissingVoice_(std::move(onMissingVoice)), catalog_(environment),
       english_(register_cmu_us_rms, fliteDurationStretch)
 {
+}
+
+void ComputerVoice::prepare()
+{
     english_.say("a");
     if (const SpokenLanguage desktop = catalog_.voiceFor(""); !desktop.espeakVoice.empty())
         espeak_.say("a", desktop.espeakVoice, espeakWordsPerMinute);

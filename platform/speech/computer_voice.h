@@ -20,9 +20,11 @@ public:
     // Told once per language that no installed voice speaks, in one line for the adult.
     using Notice = std::function<void(const std::string&)>;
 
-    // Both engines say a first word here, on the constructing thread, so
-    // that the first word a child sees is spoken as quickly as the rest.
     explicit ComputerVoice(Notice onMissingVoice = {}, const Environment& environment = processEnvironment);
+
+    // Both engines say a first word, so that the first word a child sees is
+    // spoken as quickly as the rest.
+    void prepare() override;
 
     // From one thread at a time, as the interface is called.
     std::optional<Pcm> synthesize(const Speech& speech) override;
