@@ -84,9 +84,11 @@ ifndef OTHER_FLAVOUR
 endif
 
 # Rebuilds the sample library's pictures from Debian's Open Clip Art drawings
-# (needs openclipart-svg, scour, librsvg2-bin and python3-pil).
+# (needs openclipart-svg, scour, librsvg2-bin and python3-pil) and its farm
+# animals' recordings (needs flite and ffmpeg).
 sample-words:
 	@/usr/bin/python3 tools/make_sample_words.py words
+	@bash tools/make_sample_voices.sh words
 
 # Pictures of the three pages, taken from the real program under Xvfb.
 screenshots: setup build-game
