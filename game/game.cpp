@@ -81,6 +81,7 @@ void Game::btnStart_Action()
     auto wordFolder = chosen ? childNamed(services_.lister, wordsFolder(), *chosen) : std::nullopt;
     const UnreadableFolderNoter noter(services_.lister);
     std::vector<FolderEntry> items;
+    speechLanguage_.reset();
     if (wordFolder) {
         items = gatherWordItems(noter, wordFolder->path);
         speechLanguage_ = speechLanguageOf(services_.reader, wordFolder->path);
