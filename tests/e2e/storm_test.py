@@ -28,8 +28,9 @@ from x_session import Session, check, in_private_bus, skip_without, wait_for, wi
 SCREEN = (1000, 800)
 ACTIONS = 700
 CHECK_EVERY = 25
-# The program holds about 40 MiB, a few more on the word page of a long phrase.
-MEMORY_LIMIT_KIB = 50 * 1024
+# The program holds about 65 MiB, 50 of them the pages of its libraries (Qt,
+# FFmpeg, the speech engines' voices), a few more on the word page of a long phrase.
+MEMORY_LIMIT_KIB = 80 * 1024
 
 # Word lists of items (phrase, word to spell); names with several words name their word.
 LISTS = {
