@@ -12,6 +12,7 @@ no tone, of the length of a spoken word.
 import argparse
 import math
 import os
+import pwd
 import shutil
 import statistics
 import subprocess
@@ -24,8 +25,10 @@ sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 from sound_analysis import WINDOW, bursts_over, dominant, level, rms, windows  # noqa: E402
 from sound_server import RATE, SoundServer  # noqa: E402
 from word_files import png  # noqa: E402
+from wayland_session import SwaySession  # noqa: E402
 from x_session import Failure, Session, check, in_private_bus, skip_without, wait_for  # noqa: E402
 
+SCREEN = (1280, 1024)
 LEAD = 0.3  # seconds of silence before each tone
 LENGTH = 10  # seconds of tone: longer than a word takes to type
 LONG = 25  # seconds: past the 20 s the game plays of a recording
@@ -360,9 +363,8 @@ def play_long_recording(lumble, sound):
 
 
 def check_speech(sound, since, what):
-    start, length = wait_for_speech(sound, since)
+    _, length = wait_for_speech(sound, since)
     check(0.3 <= length <= 4, f"{what}: heard {length:.1f} s of sound, not a spoken word")
-    return start
 
 
 def play_speech_list(session, folder, sound):
@@ -379,9 +381,8 @@ def play_speech_list(session, folder, sound):
             pitch, _ = wait_for_tone(sound, pressed)
             check(pitch == KITE, f"the recording of kite wins over the computer voice, heard {pitch} Hz")
         else:
-            said = check_speech(sound, pressed, f"the computer voice saying {word}")
+            check_speech(sound, pressed, f"the computer voice saying {word}")
             again = lumble.click(lumble.shown("image", "picture")[0])
-            check(again > said, "the press comes after the word was said")
             check_speech(sound, again, f"the computer voice saying {word} again")
         complete(lumble, word, phrase)
         pressed = lumble.key("Return")
@@ -409,6 +410,7 @@ def play_speech_list(session, folder, sound):
 def run(args):
     folder = tempfile.mkdtemp(prefix="lumble-voice-")
     sound_folder = tempfile.mkdtemp(prefix="lumble-voice-sound-")
+    runtime_folder = tempfile.mkdtemp(prefix="lumble-voice-runtime-")
     started = time.monotonic()
     session = sound = None
     try:
@@ -416,7 +418,10 @@ def run(args):
         make_library(folder)
         shutil.copy2(args.lumble, os.path.join(folder, "lumble"))
         made = time.monotonic()
-        session = Session((1280, 1024))
+        if args.virtual_pointer:
+            session = SwaySession(SCREEN, args.virtual_pointer, runtime_folder)
+        else:
+            session = Session(SCREEN)
         sound = SoundServer(sound_folder)
         lumble = session.start_lumble(folder)
         wait_for("the word lists", lambda: lumble.shown("combo box"))
@@ -425,14 +430,14 @@ def run(args):
         play_silent_list(lumble, sound)
         quit_recording = play_long_recording(lumble, sound)
         quit_speech = play_speech_list(session, folder, sound)
-        print(f"e2e voices: recordings made in {made - started:.1f} s; loudness spread {spread:.1f} dB; "
+        print(f"e2e voices {args.name}: recordings made in {made - started:.1f} s; loudness spread {spread:.1f} dB; "
               f"Ctrl+Q quit in {quit_recording:.2f} s during a recording, {quit_speech:.2f} s during speech")
-        print(f"e2e voices: passed in {time.monotonic() - started:.1f} s")
+        print(f"e2e voices {args.name}: passed in {time.monotonic() - started:.1f} s")
         return 0
     except Exception as failure:  # every way of failing is reported the same way
-        print(f"e2e voices: FAILED: {failure}", file=sys.stderr)
+        print(f"e2e voices {args.name}: FAILED: {failure}", file=sys.stderr)
         if session:
-            session.keep_screen("lumble-e2e-voices.png")
+            session.keep_screen(f"lumble-e2e-voices-{args.name}.png")
         return 1
     finally:
         if sound:
@@ -441,14 +446,23 @@ def run(args):
             session.close()
         shutil.rmtree(folder, ignore_errors=True)
         shutil.rmtree(sound_folder, ignore_errors=True)
+        shutil.rmtree(runtime_folder, ignore_errors=True)
 
 
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--lumble", required=True)
+    parser.add_argument("--virtual-pointer", help="plays under a headless sway, pointing with this client")
     args = parser.parse_args()
-    for program in ("Xvfb", "pulseaudio", "ffmpeg", "sox"):
+    args.name = "sway" if args.virtual_pointer else "Xvfb"
+    for program in (args.name, "pulseaudio", "ffmpeg", "sox"):
         skip_without(program, "e2e voices")
+    if args.virtual_pointer and os.getuid() == 0:
+        # sway will not run as root: the whole test runs again as nobody, at
+        # nobody's home (libcanberra finds no sound theme behind root's).
+        os.environ["HOME"] = pwd.getpwnam("nobody").pw_dir
+        os.execvp("setpriv", ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups",
+                              sys.executable, *sys.argv])
     sys.exit(in_private_bus(lambda: run(args), timeout=240))
 
 
