@@ -279,7 +279,8 @@ def play_voices(lumble, sound):
               f"the recording of {stem} sounded until the next word was asked for")
         pressed = before
         previous = pitch
-        wait_for("the next word or the results", lambda: not lumble.shown("label", "Word Complete!"))
+        wait_for("the next word or the results", lambda: lumble.shown("push button", "More...") or (
+            lumble.shown("image", "picture") and not lumble.shown("label", "Word Complete!")))
         if lumble.shown("push button", "More..."):
             break
     check(sorted(heard) == sorted(by_pitch), f"every recording played once, heard {sorted(heard)}")
