@@ -83,6 +83,7 @@ OTHERS = [("Speech", "kite", "WAV 16-bit", KITE, LENGTH), ("Long", "owl", "WAV 1
           ("Silent", "other", "WAV 16-bit", OTHER, LENGTH)]
 SPEECH_ITEMS = {"****": "kite", "***": "hat", "we can **": "go"}  # the masked phrase tells the item
 SILENT_ITEMS = {"***": "pen", "****": "drum"}
+BROKEN = "pen.mp3"  # a recording that cannot be played, for a word of the Silent list
 PITCHES = [voice[4] for voice in VOICES] + [decoy[3] for decoy in DECOYS] + [KITE, OWL, OTHER]
 
 
@@ -147,6 +148,8 @@ def make_library(folder):
     item("Long", "owl.png")
     for name in ("pen.png", "drum.png"):
         item("Silent", name)
+    with open(os.path.join(words, "Silent", "group", ".voice", BROKEN), "wb") as out:
+        out.write(b"ID3" + bytes(range(256)) * 8)  # an MP3's start, then nothing that decodes
     for word_list, stem, kind, pitch, length in OTHERS:
         recording(word_list, stem, kind, pitch, length=length)
     running = []
@@ -305,16 +308,29 @@ def check_loudness(heard):
 
 
 def play_silent_list(lumble, sound):
-    """A list without .speak says nothing for words without a recording."""
+    """A list without .speak says nothing for words without a recording, nor
+    for a recording that cannot be played, even when asked again."""
     lumble.click(lumble.shown("push button", "More...")[0])
     lumble.choose_word_list("Silent")
     pressed = lumble.click(lumble.shown("push button", "Start")[0])
     for _ in SILENT_ITEMS:
         phrase, _ = word_page(lumble)
         check_silence(sound, pressed, pressed + 2.5, "a word without a recording in a list without .speak")
+        if SILENT_ITEMS[phrase.name] + ".mp3" == BROKEN:
+            clicked = lumble.click(lumble.shown("image", "picture")[0])
+            check_silence(sound, clicked, clicked + 1.5, "a press on a word whose recording cannot be played")
         complete(lumble, SILENT_ITEMS[phrase.name], phrase)
         pressed = lumble.key("Return")
     wait_for("the results", lambda: lumble.shown("push button", "More..."))
+
+
+def check_told_once(said):
+    """The recording that cannot be played is told to the adult in one line, once."""
+    said.seek(0)
+    lines = [line for line in said.read().decode(errors="replace").splitlines() if "recording" in line]
+    where = os.path.join("words", "Silent", "group", ".voice", BROKEN)
+    check(len(lines) == 1 and lines[0].startswith("lumble: recording not played (") and lines[0].endswith(where),
+          f"one line on stderr tells of {where}, got {lines}")
 
 
 def wait_exit(process, pressed):
@@ -424,12 +440,15 @@ def run(args):
         else:
             session = Session(SCREEN)
         sound = SoundServer(sound_folder)
-        lumble = session.start_lumble(folder)
+        said = open(os.path.join(folder, "stderr.txt"), "w+b")
+        lumble = session.start_lumble(folder, stderr=said)
         wait_for("the word lists", lambda: lumble.shown("combo box"))
         heard = play_voices(lumble, sound)
         spread = check_loudness(heard)
         play_silent_list(lumble, sound)
         quit_recording = play_long_recording(lumble, sound)
+        check_told_once(said)
+        said.close()
         quit_speech = play_speech_list(session, folder, sound)
         print(f"e2e voices {args.name}: recordings made in {made - started:.1f} s; loudness spread {spread:.1f} dB; "
               f"Ctrl+Q quit in {quit_recording:.2f} s during a recording, {quit_speech:.2f} s during speech")
