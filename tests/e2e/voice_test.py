@@ -300,7 +300,7 @@ def check_loudness(heard):
     quiet = next(voice for voice in VOICES if voice[5] == QUIET)
     loud = next(voice for voice in VOICES if voice[5] == LOUD)
     apart = decibels[loud[4]] - decibels[quiet[4]]
-    check(abs(apart) <= 3, f"recordings 37 dB apart are heard {apart:.1f} dB apart")
+    check(abs(apart) <= 3, f"recordings {LOUD - QUIET} dB apart are heard {apart:.1f} dB apart")
     middle = statistics.median(decibels.values())
     far = {by[3]: round(decibels[by[4]] - middle, 1) for by in VOICES if abs(decibels[by[4]] - middle) > 3}
     check(not far, f"formats heard more than 3 dB from the others: {far}")
@@ -407,9 +407,11 @@ def play_speech_list(session, folder, sound):
     lumble.click(lumble.shown("push button", "More...")[0])
     pressed = lumble.click(wait_for("Start", lambda: lumble.shown("push button", "Start"))[0])
     phrase, _ = word_page(lumble)
-    if SPEECH_ITEMS[phrase.name] == "kite":
-        complete(lumble, "kite", phrase)
+    # The phrase item says its word, then its phrase: the longest speech to quit in.
+    while SPEECH_ITEMS[phrase.name] != "go":
+        complete(lumble, SPEECH_ITEMS[phrase.name], phrase)
         pressed = lumble.key("Return")
+        phrase, _ = word_page(lumble)
     cursor = [pressed]
 
     def speaking():
@@ -421,7 +423,9 @@ def play_speech_list(session, folder, sound):
         return False
 
     wait_for("the computer voice", speaking)
-    return wait_exit(lumble.process, lumble.key("ctrl+q"))
+    took = wait_exit(lumble.process, lumble.key("ctrl+q"))
+    check_silence(sound, time.monotonic() + 0.3, time.monotonic() + 1.0, "after quitting")
+    return took
 
 
 def run(args):
