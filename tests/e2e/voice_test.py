@@ -81,6 +81,8 @@ KITE, OWL, OTHER = 1800, 1900, 2000
 # a recording named like no item in a list without the computer voice.
 OTHERS = [("Speech", "kite", "WAV 16-bit", KITE, LENGTH), ("Long", "owl", "WAV 16-bit", OWL, LONG),
           ("Silent", "other", "WAV 16-bit", OTHER, LENGTH)]
+SPEECH_NAMES = ("kite.png", "hat.png", "we can go.go.png")
+PAUSE = 0.35  # seconds of silence that part the word from its phrase; the game pauses 0.5 s
 SPEECH_ITEMS = {"****": "kite", "***": "hat", "we can **": "go"}  # the masked phrase tells the item
 SILENT_ITEMS = {"***": "pen", "****": "drum"}
 BROKEN = "pen.mp3"  # a recording that cannot be played, for a word of the Silent list
@@ -141,7 +143,7 @@ def make_library(folder):
         recording("Voices", stem, kind, pitch, peak)
     for word_list, stem, kind, pitch in DECOYS:
         recording(word_list, stem, kind, pitch)
-    for name in ("kite.png", "hat.png", "we can go.go.png"):
+    for name in SPEECH_NAMES:
         item("Speech", name)
     with open(os.path.join(words, "Speech", ".speak"), "w") as out:
         out.write("en\n")
@@ -188,10 +190,10 @@ def wait_for_tone(sound, since, other_than=()):
 
 
 def wait_for_speech(sound, since, quiet_after=1.0):
-    """The start and length of the first sound after since that is no tone, up
-    to a second of silence."""
+    """The length of the first sound after since that is no tone, up to a
+    second of silence, and its longest silence within."""
     cursor = [since]
-    found = []  # first and last window of sound
+    found = []  # first and last window of sound, longest silence
 
     def probe():
         while cursor[0] + STEP < sound.recorded:
@@ -200,11 +202,11 @@ def wait_for_speech(sound, since, quiet_after=1.0):
             samples = sound.span(start, start + STEP)
             if rms(samples) < SILENT:
                 if found and start - found[1] >= quiet_after:
-                    return found[0], found[1] + STEP - found[0]
+                    return found[1] + STEP - found[0], found[2]
             elif found:
-                found[1] = start
+                found[1:] = [start, max(found[2], start - found[1] - STEP)]
             elif dominant(samples, PITCHES) is None:
-                found[:] = [start, start]
+                found[:] = [start, start, 0.0]
         return None
 
     return wait_for("the spoken word and a second of silence after it", probe)
@@ -379,9 +381,14 @@ def play_long_recording(lumble, sound):
     return took
 
 
-def check_speech(sound, since, what):
-    _, length = wait_for_speech(sound, since)
-    check(0.3 <= length <= 4, f"{what}: heard {length:.1f} s of sound, not a spoken word")
+def check_speech(sound, since, word):
+    """The computer says the word, and then the phrase after a pause when the
+    phrase holds more than the word."""
+    length, pause = wait_for_speech(sound, since)
+    check(0.3 <= length <= 4, f"the computer voice saying {word}: heard {length:.1f} s of sound, not speech")
+    phrase = next(name for name in SPEECH_NAMES if name.split(".")[-2] == word).split(".")[0]
+    paused = pause >= PAUSE
+    check(paused == (phrase != word), f"the computer voice saying {word} ({phrase}) paused {pause:.2f} s")
 
 
 def play_speech_list(session, folder, sound):
@@ -398,9 +405,8 @@ def play_speech_list(session, folder, sound):
             pitch, _ = wait_for_tone(sound, pressed)
             check(pitch == KITE, f"the recording of kite wins over the computer voice, heard {pitch} Hz")
         else:
-            check_speech(sound, pressed, f"the computer voice saying {word}")
-            again = lumble.click(lumble.shown("image", "picture")[0])
-            check_speech(sound, again, f"the computer voice saying {word} again")
+            check_speech(sound, pressed, word)
+            check_speech(sound, lumble.click(lumble.shown("image", "picture")[0]), word)
         complete(lumble, word, phrase)
         pressed = lumble.key("Return")
     wait_for("the results", lambda: lumble.shown("push button", "More..."))
