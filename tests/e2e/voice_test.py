@@ -132,7 +132,7 @@ def make_library(folder):
         group = os.path.join(words, word_list, "group")
         os.makedirs(os.path.join(group, ".voice"), exist_ok=True)
         with open(os.path.join(group, name), "wb") as out:
-            out.write(png(300, 200, (40 + len(name) * 10 % 200, 120, 160)))
+            out.write(png(300, 200, (200, 160, 60)))
 
     def recording(word_list, stem, kind, pitch, peak=NORMAL, length=LENGTH):
         tones.append((os.path.join(words, word_list, "group", ".voice", stem + FORMATS[kind][0]),
