@@ -5,6 +5,8 @@ The server listens on a socket in a folder of its own and takes no cookie, so
 it runs the same for root in a bare chroot and for a user on a desktop with a
 sound server of its own; clients find it through PULSE_SERVER.
 """
+import array
+import bisect
 import os
 import subprocess
 import threading
@@ -27,6 +29,10 @@ class SoundServer:
         self.counted = 0
         self.recorded = 0.0  # time.monotonic() of the last sample read
         self.sounding = False  # within a burst
+        # Every sample recorded, and for each read the count so far with its time, to find a span by the clock.
+        self.samples = array.array("h")
+        self.read_counts = []
+        self.read_times = []
         socket = os.path.join(folder, "native")
         os.environ["PULSE_SERVER"] = f"unix:{socket}"
         try:
@@ -75,6 +81,10 @@ class SoundServer:
                 elif loud:
                     quiet += 1
                     loud = quiet < QUIET_WINDOWS
+            with self.lock:
+                self.samples.extend(samples)
+                self.read_counts.append(len(self.samples))
+                self.read_times.append(now)
             samples.release()
             pending = pending[whole:]
             with self.lock:
@@ -110,6 +120,18 @@ class SoundServer:
         onsets = self._new_onsets()
         self.counted += len(onsets)
         return len(onsets)
+
+    def span(self, start, end):
+        """The samples recorded between two times of time.monotonic(), as far as
+        they have been recorded."""
+        with self.lock:
+            if not self.read_times:
+                return array.array("h")
+            # Dated by the read that brought the sample in, at most a few milliseconds late.
+            read = min(bisect.bisect_left(self.read_times, start), len(self.read_times) - 1)
+            first = self.read_counts[read] - round((self.read_times[read] - start) * RATE)
+            last = first + round((end - start) * RATE)
+            return self.samples[max(first, 0):max(min(last, len(self.samples)), 0)]
 
     def close(self):
         end(self.processes)

@@ -183,13 +183,15 @@ class Servers:
 
     def _spawn(self, command, **kwargs):
         kwargs.setdefault("stdin", subprocess.DEVNULL)
-        process = subprocess.Popen(command, stderr=subprocess.DEVNULL, **kwargs)
+        kwargs.setdefault("stderr", subprocess.DEVNULL)
+        process = subprocess.Popen(command, **kwargs)
         self.processes.append(process)
         return process
 
-    def start_lumble(self, folder):
-        return Lumble(self._spawn([os.path.join(folder, "lumble")], cwd="/", stdout=subprocess.DEVNULL),
-                      self.display)
+    def start_lumble(self, folder, stderr=subprocess.DEVNULL):
+        """The program in folder, started; stderr takes what it says to the adult there."""
+        return Lumble(self._spawn([os.path.join(folder, "lumble")], cwd="/", stdout=subprocess.DEVNULL,
+                                  stderr=stderr), self.display)
 
     def keep_screen(self, name):
         """Keeps the screen in a temporary file of that name, and says where, after a failure."""
