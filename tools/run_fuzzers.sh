@@ -27,7 +27,8 @@ for target in phrase substitution letter_check picture; do
         # Decoding stays bounded in memory and time, whatever the file claims (the
         # sanitizer keeps freed memory a while, so resident memory runs high).
         options=(-rss_limit_mb=2048 -timeout=30)
-        leaks="suppressions=$root/fuzz/library_leaks.supp"
+        # Quoted, since the clone's path may hold spaces, which end a sanitizer option.
+        leaks="suppressions='$root/fuzz/library_leaks.supp'"
     fi
     if ! LSAN_OPTIONS=$leaks "$build/fuzz/${target}_fuzzer" -max_total_time="$seconds" -print_final_stats=1 "${options[@]}" \
         -artifact_prefix="$build/$target-" "$corpus" "$seeds" >"$log" 2>&1; then
