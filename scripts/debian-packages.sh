@@ -41,7 +41,9 @@ for name in "${names[@]}"; do
     echo "$release offers no clang package, whose runtime Lumble's sanitizers and fuzzers need" >&2
     lacking=1
   else
-    echo "$release has no package named $name, which Lumble needs ($(grep "^$name " "$list" | cut -d' ' -f2-))" >&2
+    roles=" $(grep "^$name " "$list" | cut -d' ' -f2-) "
+    needed_by=$([[ $roles == *" run "* ]] && echo "make run" || echo "make test")
+    echo "$release has no package named $name, which Lumble's $needed_by needs" >&2
     lacking=1
   fi
 done
