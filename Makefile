@@ -11,7 +11,7 @@ BENCH_DIR := build-bench
 # The build's own progress, without a line for every folder make enters.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: setup-run setup configure-game build-game configure build run test test-asan fuzz bench install package \
+.PHONY: setup-run setup configure-game build-game configure build run suite test test-asan fuzz bench install package \
 	clean sample-words screenshots
 
 # Only what building and playing the game needs.
@@ -37,11 +37,14 @@ configure: setup
 build: configure
 	@cmake --build $(BUILD_DIR) -j$$(nproc)
 
+# The whole suite (CTest) alone.
+suite: build
+	@ctest --test-dir $(BUILD_DIR) --output-on-failure -j$$(nproc)
+
 # The whole suite, the same under the sanitizers, and a short run of each fuzz
 # target: what CI runs, in about six minutes from a clean clone on two cores.
 FUZZ_SMOKE_SECONDS ?= 20
-test: build
-	@ctest --test-dir $(BUILD_DIR) --output-on-failure -j$$(nproc)
+test: suite
 	@$(MAKE) test-asan
 	@$(MAKE) fuzz FUZZ_SECONDS=$(FUZZ_SMOKE_SECONDS)
 
@@ -66,7 +69,7 @@ install: build
 
 # The Debian package, checked by lintian (whose caches in TMPDIR are removed after).
 package: build
-	@cd $(BUILD_DIR) && cpack -G DEB >/dev/null && ls *.deb
+	@cd $(BUILD_DIR) && rm -f *.deb && cpack -G DEB >/dev/null && ls *.deb
 	@scratch=$$(mktemp -d) && TMPDIR=$$scratch lintian --fail-on error --tag-display-limit 0 $(BUILD_DIR)/*.deb; \
 		status=$$?; rm -rf $$scratch; exit $$status
 

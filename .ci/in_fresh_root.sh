@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # What .ci/run does inside the fresh root, as a newcomer would: `make run` until
-# the start page shows, each stage timed, then `make test`.
+# the start page shows, each stage timed, then `make test` (or `make suite`, the
+# CTest suite alone). Its figures go to SUMMARY, one line of fields for .ci/run's table.
+# Usage: .ci/in_fresh_root.sh test|suite SUMMARY
 set -euo pipefail
 cd "$(dirname "$0")/.."
+tests=$1
+summary=$2
 started=$SECONDS
 
 step() { printf '\n== %s (%s)\n' "$1" "$(date -u +%H:%M:%S)"; }
@@ -43,6 +47,20 @@ wait "$xvfb" || true
 rm "$said"
 echo "make run from a clean clone: installing ${installed} s, building and starting ${shown} s;" \
   "the start page showed after $((installed + shown)) s"
+printf 'install=%s build=%s shown=%s\n' "$installed" "$shown" $((installed + shown)) >"$summary"
 
-step "make test"
-make test
+step "make $tests"
+testing=$SECONDS
+log=$(mktemp)
+status=0
+make "$tests" 2>&1 | tee "$log" || status=$?
+# Each CTest run's closing count (the suite, then the sanitized suite), and
+# the fuzz targets that ran clean.
+counts=$(sed -n 's/^[0-9]*% tests passed, \([0-9]*\) tests failed out of \([0-9]*\)$/\1 \2/p' "$log" |
+  awk '{ printf "%s%d/%d passed", (NR > 1 ? ", sanitized " : ""), $2 - $1, $2 }')
+if [[ $tests == test ]]; then
+  counts+=", $(grep -c '^fuzz [a-z_]*: .* no failure$' "$log" || true) fuzz targets clean"
+fi
+printf 'counts=%s testing=%s status=%s\n' "${counts// /_}" $((SECONDS - testing)) "$status" >>"$summary"
+rm "$log"
+exit "$status"

@@ -68,9 +68,20 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The bell comes from the sound theme, through the sound server's libcanberra
-# backend; a Wayland session shows the game natively through qt6-wayland.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-liberation, qt6-qpa-plugins, qt6-image-formats-plugins, \
-libqt6svg6, libcanberra-pulse, sound-theme-freedesktop, qt6-wayland")
+# Beyond the libraries that shlibdeps finds, the game needs data and plugins at
+# run time: those come from the one list the setup installs from, under this
+# release's names.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/scripts/debian-packages.txt)
+execute_process(COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/debian-packages.sh package
+    OUTPUT_VARIABLE runtime_packages OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+string(REPLACE "\n" ", " CPACK_DEBIAN_PACKAGE_DEPENDS "${runtime_packages}")
+# The package depends on the library versions of the release it is built on,
+# so its version and file name say which release that is (1.0.0+deb13).
+cmake_host_system_information(RESULT release_id QUERY DISTRIB_ID)
+cmake_host_system_information(RESULT release_version QUERY DISTRIB_VERSION_ID)
+string(REPLACE debian deb release_id "${release_id}")
+if(release_version)
+    set(CPACK_DEBIAN_PACKAGE_VERSION "${PROJECT_VERSION}+${release_id}${release_version}")
+endif()
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

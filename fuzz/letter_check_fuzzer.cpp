@@ -16,6 +16,9 @@
 #include "text/fields.h"
 #include "text/unicode_text.h"
 
+#include <cstddef>
+#include <cstdint>
+
 namespace {
 
 using namespace lumble;

@@ -8,6 +8,8 @@
 #include "text/unicode_text.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace {

@@ -5,6 +5,9 @@
 #include "library/substitution.h"
 #include "text/unicode_text.h"
 
+#include <cstddef>
+#include <cstdint>
+
 using lumble::fuzzing::require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

@@ -5,58 +5,40 @@
 # Idempotent: it asks apt only for what is missing, so a second run is quiet.
 set -euo pipefail
 
-# Building and playing the game.
-run_packages=(
-  build-essential cmake pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins
-  libqt6svg6 qt6-qpa-plugins
-  libicu-dev
-  libcanberra-dev libcanberra-pulse sound-theme-freedesktop
-  qt6-wayland
-  # HEIF and AVIF pictures; Debian 12's libheif1 brings its decoders, libde265 and dav1d.
-  libheif-dev
-  fonts-dejavu-core fonts-liberation
-)
-
-# Everything `make test`, `make bench`, `make package` and the tools add.
-test_packages=(
-  zlib1g-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
-  fonts-noto-color-emoji python3-pil
-  xvfb xdotool x11-utils imagemagick libx11-dev python3 openbox
-  at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0 dbus dbus-bin
-  libjpeg-turbo-progs libheif-examples hyperfine time libxdamage-dev
-  pulseaudio pulseaudio-utils
-  sway wtype grim libwayland-dev
-  dpkg-dev desktop-file-utils appstream lintian librsvg2-bin
-  chromium # opens lumble-check's sheet as a reader would
-)
-
+# The names come from the one list, shared with the Debian package's dependencies.
+here=$(dirname "$0")
 case "${1:-}" in
-  run) packages=("${run_packages[@]}") ;;
-  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  run) roles=(run) ;;
+  test) roles=(run test) ;;
   *)
     echo "usage: $0 run|test" >&2
     exit 2
     ;;
 esac
 
-missing=()
-for p in "${packages[@]}"; do
-  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
-  [[ "$status" == "install ok installed" ]] || missing+=("$p")
-done
+# The packages this release calls them, less those installed; a name apt does
+# not know yet (before its first update) counts as missing.
+missing_packages() {
+  local packages status p
+  packages=$(bash "$here/debian-packages.sh" "${roles[@]}" 2>"$1") || return 1
+  for p in $packages; do
+    status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+    [[ "$status" == "install ok installed" ]] || echo "$p"
+  done
+}
 
-if ((${#missing[@]} == 0)); then
+complaints=$(mktemp)
+trap 'rm -f "$complaints"' EXIT
+if missing=$(missing_packages "$complaints") && [[ -z $missing ]]; then
   exit 0
 fi
+missing=$(echo $missing)
 
 as_root=()
 if [[ $(id -u) -ne 0 ]]; then
   if ! command -v sudo >/dev/null; then
     echo "Lumble needs these Debian packages, and installing them needs root (there is no sudo here):" \
-      "as root, run: apt-get install --no-install-recommends ${missing[*]}" >&2
+      "as root, run: apt-get update && apt-get install --no-install-recommends $missing" >&2
     exit 1
   fi
   as_root=(sudo)
@@ -65,8 +47,14 @@ fi
 # Another apt (an update, or unattended upgrades) may hold the lock for a while: wait for it.
 apt_get=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600)
 
-echo "Installing ${#missing[@]} missing Debian packages: ${missing[*]}"
 "${apt_get[@]}" update
+if ! missing=$(missing_packages "$complaints"); then
+  cat "$complaints" >&2
+  exit 1
+fi
+[[ -n $missing ]] || exit 0
+read -r -d '' -a missing <<<"$missing" || true
+echo "Installing ${#missing[@]} missing Debian packages: ${missing[*]}"
 download=$("${apt_get[@]}" install --no-install-recommends --print-uris -qq "${missing[@]}" |
   awk '{ bytes += $3 } END { printf "%d", bytes / 1000000 }')
 echo "About ${download} MB to download; the first run takes several minutes."

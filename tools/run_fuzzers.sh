@@ -43,7 +43,8 @@ for target in phrase substitution letter_check picture voice_decode; do
         # Decoding stays bounded in memory and time, whatever the file claims (the
         # sanitizer keeps freed memory a while, so resident memory runs high).
         options=(-rss_limit_mb=2048 -timeout=30)
-        leaks="suppressions=$root/fuzz/library_leaks.supp"
+        # Quoted, since the clone's path may hold spaces, which end a sanitizer option.
+        leaks="suppressions='$root/fuzz/library_leaks.supp'"
     fi
     if [[ $target == voice_decode ]]; then
         seeds=$voice_seeds

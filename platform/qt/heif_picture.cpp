@@ -23,20 +23,26 @@ QFile& fileOf(void* userdata)
     return *static_cast<QFile*>(userdata);
 }
 
-// libheif reads through the file the game opened, not by name again.
-const heif_reader fileReader{
-    1,
-    [](void* file) -> int64_t { return fileOf(file).pos(); },
-    [](void* data, size_t size, void* file) {
+// libheif reads through the file the game opened, not by name again. Later
+// libheif versions add members for range requests; left empty, they are unused.
+heif_reader makeFileReader()
+{
+    heif_reader reader{};
+    reader.reader_api_version = 1;
+    reader.get_position = [](void* file) -> int64_t { return fileOf(file).pos(); };
+    reader.read = [](void* data, size_t size, void* file) {
         const auto wanted = static_cast<qint64>(size);
         return fileOf(file).read(static_cast<char*>(data), wanted) == wanted ? 0 : 1;
-    },
-    [](int64_t position, void* file) { return fileOf(file).seek(position) ? 0 : 1; },
-    [](int64_t size, void* file) {
+    };
+    reader.seek = [](int64_t position, void* file) { return fileOf(file).seek(position) ? 0 : 1; };
+    reader.wait_for_file_size = [](int64_t size, void* file) {
         return size <= fileOf(file).size() ? heif_reader_grow_status_size_reached
                                            : heif_reader_grow_status_size_beyond_eof;
-    },
-};
+    };
+    return reader;
+}
+
+const heif_reader fileReader = makeFileReader();
 
 void initialiseLibheifOnce()
 {

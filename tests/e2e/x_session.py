@@ -315,9 +315,14 @@ class Lumble:
                 return app
         return None
 
+    def role(self, node):
+        """The role's name as the tests say it: AT-SPI 2.50 and later call a
+        push button just "button"."""
+        return "push button" if node.getRole() == self.pyatspi.ROLE_PUSH_BUTTON else node.getRoleName()
+
     def _first(self, node, role):
         for child in node:
-            if child is not None and child.getRoleName() == role:
+            if child is not None and self.role(child) == role:
                 return child
         return None
 
@@ -337,13 +342,13 @@ class Lumble:
 
     def anywhere(self, role):
         """The controls of a role on every page, shown or not."""
-        return [child for page in self._pages() for child in page if child.getRoleName() == role]
+        return [child for page in self._pages() for child in page if self.role(child) == role]
 
     def page(self):
         """The controls of the page shown, in creation order, as (role, name, node)."""
         for page in self._pages():
             if page.getState().contains(self.pyatspi.STATE_SHOWING):
-                return [(child.getRoleName(), child.name, child) for child in page
+                return [(self.role(child), child.name, child) for child in page
                         if child.getState().contains(self.pyatspi.STATE_SHOWING)]
         return []
 

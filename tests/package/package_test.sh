@@ -24,7 +24,9 @@ appstreamcli validate --no-net --pedantic "$work/root/usr/share/metainfo/"*.meta
 
 # The probe reports the start page from inside the program and then quits it;
 # the timeout only guards against a program that never shows its window.
-LD_PRELOAD="$probe" QT_QPA_PLATFORM=offscreen timeout 60 "$work/root/usr/bin/lumble" \
+# LD_PRELOAD splits its list at spaces, which the build folder's path may hold.
+cp "$probe" "$work/probe.so"
+LD_PRELOAD="$work/probe.so" QT_QPA_PLATFORM=offscreen timeout 60 "$work/root/usr/bin/lumble" \
     >"$work/shown" 2>"$work/stderr" && status=0 || status=$?
 if [[ $status -ne 0 ]]; then
     echo "the unpacked program ended with status $status:"; cat "$work/stderr"; exit 1
