@@ -68,16 +68,16 @@ sox "$work/amr.wav" -t amr-nb "$voices/amr"
 ffmpeg -nostdin -v error -y -i "$voices/amr" -c:a copy -f 3gp "$voices/3gp-amr"
 LUMBLE_BENCH_VOICES="$voices" "$bench/voice_bench" --benchmark_min_time=1 \
     --benchmark_out_format=json --benchmark_out="$work/voices.json" >/dev/null 2>&1
-voice() { python3 -c "import json,sys; print([b['real_time'] for b in json.load(open(sys.argv[1]))['benchmarks'] if b['name']==sys.argv[2]][0])" "$work/voices.json" "$1"; }
+voice() { tools benchmark_time "$work/voices.json" "$1"; }
 for file in "$voices"/*; do
     name=$(basename "$file")
     # Both as whole processes, each started afresh: our decoder alone, and ffmpeg's command line.
     hyperfine --style none --warmup 2 --runs 10 --export-json "$work/ours.json" "$bench/voice_memory $file" >/dev/null
     hyperfine --style none --warmup 2 --runs 10 --export-json "$work/ffmpeg.json" \
         "ffmpeg -nostdin -v error -i $file -t 20 -f null -" >/dev/null
-    ours=$(median_ms "$work/ours.json"); floor=$(median_ms "$work/ffmpeg.json")
+    ours=$(tools median_ms "$work/ours.json"); floor=$(tools median_ms "$work/ffmpeg.json")
     printf '%s: %.1f ms; ffmpeg -t 20: %.1f ms; ratio %s (goal 1.2); in the player, decoded %.1f ms, at the bell'"'"'s loudness %.1f ms\n' \
-        "$name" "$ours" "$floor" "$(ratio "$ours" "$floor")" "$(voice "decode/$name")" "$(voice "voice/$name")"
+        "$name" "$ours" "$floor" "$(tools ratio "$ours" "$floor")" "$(voice "decode/$name")" "$(voice "voice/$name")"
 done
 
 echo "== Memory decoding a two-hour memo against a 30-second recording of the same format"
