@@ -20,13 +20,10 @@ HERE = os.path.dirname(os.path.realpath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
 from bench_tools import write_small_ppm  # noqa: E402
 from sound_server import SoundServer  # noqa: E402
-from voice_recognition import WORDS, recognise, write_grammar  # noqa: E402
+from voice_recognition import WORDS, recognise, to_recogniser_rate, write_grammar  # noqa: E402
 
 SPOKEN = WORDS[:20]
-RATE = 16000  # the recogniser's rate
 AUDIBLE = 100  # 0.3 % of full scale: the null sink is exact silence between voices
-GAP = RATE * 3 // 10  # a word's voice has no silence this long; between words there is 0.5 s
-PAD = RATE // 10
 GOAL_MS = 150
 
 
@@ -77,31 +74,44 @@ def report(what, heard):
           f"goal 150 ms)")
 
 
-def bursts(raw):
+def sink_rate():
+    """The null sink's own rate: recorded at it, each voice's samples are the same
+    whenever it starts, where a resampler running through the recording would not."""
+    sinks = subprocess.run(["pactl", "list", "short", "sinks"], capture_output=True, text=True, check=True).stdout
+    return int(next(line for line in sinks.splitlines() if "lumble" in line).split()[-2].removesuffix("Hz"))
+
+
+def bursts(raw, rate):
     """(start, end) of each stretch of the recording with sound, in samples."""
     samples = memoryview(raw).cast("h")
+    gap = rate * 3 // 10  # a word's voice has no silence this long; between words there is 0.5 s
     found = []
     for index, sample in enumerate(samples):
         if abs(sample) > AUDIBLE:
-            if found and index - found[-1][1] < GAP:
+            if found and index - found[-1][1] < gap:
                 found[-1][1] = index
             else:
                 found.append([index, index])
     return [(start, end) for start, end in found]
 
 
-def understood(raw, words, folder):
-    """Each word's voice cut from the recording to folder/WORD.wav, and the recogniser's answers."""
-    cuts = bursts(raw)
+def understood(raw, rate, words, folder):
+    """Each word's voice cut from the recording, brought to the recogniser's rate
+    as voice_recognition.py does, and the recogniser's answers."""
+    cuts = bursts(raw, rate)
     if len(cuts) != len(words):
         print(f"the recording holds {len(cuts)} voices for {len(words)} words; not judged")
         return
+    said = os.path.join(folder, "said")
+    os.makedirs(said)
+    pad = rate // 10
     for word, (start, end) in zip(words, cuts):
-        with wave.open(os.path.join(folder, word + ".wav"), "wb") as out:
+        with wave.open(os.path.join(said, word + ".wav"), "wb") as out:
             out.setnchannels(1)
             out.setsampwidth(2)
-            out.setframerate(RATE)
-            out.writeframes(raw[2 * max(start - PAD, 0):2 * (end + PAD)])
+            out.setframerate(rate)
+            out.writeframes(raw[2 * max(start - pad, 0):2 * (end + pad)])
+    to_recogniser_rate(said, folder, words)
     grammar = os.path.join(folder, "words.jsgf")
     write_grammar(grammar, words)
     answers = recognise(folder, grammar, words)
@@ -124,9 +134,10 @@ def main():
     try:
         report("a recording", play(game_bench, root, "Recorded", server, len(SPOKEN)))
         raw_file = os.path.join(folder, "spoken.raw")
+        rate = sink_rate()
         with open(raw_file, "wb") as out:
             recorder = subprocess.Popen(["parecord", "--device=lumble.monitor", "--raw", "--format=s16le",
-                                         f"--rate={RATE}", "--channels=1"], stdout=out, stderr=subprocess.DEVNULL)
+                                         f"--rate={rate}", "--channels=1"], stdout=out, stderr=subprocess.DEVNULL)
             try:
                 spoken = play(game_bench, root, "Spoken", server, len(SPOKEN))
             finally:
@@ -134,7 +145,7 @@ def main():
                 recorder.wait()
         report("the computer voice", spoken)
         with open(raw_file, "rb") as raw:
-            understood(raw.read(), [word for word, _, _ in spoken], folder)
+            understood(raw.read(), rate, [word for word, _, _ in spoken], folder)
     finally:
         server.close()
 

@@ -31,9 +31,9 @@ FESTIVAL_STRETCH = 1.2
 MODEL = "/usr/share/pocketsphinx/model/en-us"
 
 
-def to_recogniser_rate(said, folder):
+def to_recogniser_rate(said, folder, words=WORDS):
     """Each word said, from said/WORD.wav to folder/WORD.wav at the model's 16 kHz."""
-    for word in WORDS:
+    for word in words:
         # Without dither and with sox's fixed seed, so the same voice gives the same file;
         # 3 dB down, as some voices peak at full scale and resampling would clip them.
         subprocess.run(["sox", "-R", "-D", os.path.join(said, word + ".wav"), "-r", "16000", "-b", "16",
