@@ -17,6 +17,7 @@ import time
 import wave
 
 HERE = os.path.dirname(os.path.realpath(__file__))
+sys.dont_write_bytecode = True  # the modules borrowed below leave no caches in the source tree
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
 from bench_tools import write_small_ppm  # noqa: E402
 from sound_server import SoundServer  # noqa: E402
