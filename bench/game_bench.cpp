@@ -2,11 +2,17 @@
 // platform: memory over a game of photos, the cost of a key press, and Start.
 //   game_bench photos DIR N [FORMAT] writes N photos into DIR/words/Photos/g: 24-megapixel
 //                                    JPEGs, or with FORMAT heic or avif 12-megapixel ones
-//   game_bench memory DIR            plays DIR/words/Photos to the end; prints peak memory
+//   game_bench memory DIR [voices]   plays DIR/words/Photos to the end; prints peak memory. With
+//                                    voices, through the desktop's sound, each word held for its voice
 //   game_bench libheif FILE          decodes FILE with libheif alone into RGB; prints peak memory
 //   game_bench keys                  10,000 key presses on the word page; prints median and p99
 //   game_bench wrongkeys             wrong keys with the bell asked of the sound server, and silent
 //   game_bench start DIR LIST RUNS   times Start on DIR/words/LIST; prints the median
+//   game_bench nextword DIR VOICE    times the next word on lists of twenty pictures written into DIR,
+//                                    with VOICE as every word's recording and without; prints the ratio
+//   game_bench say DIR LIST          plays DIR/words/LIST through the desktop's sound as told on stdin:
+//                                    each line presents the next word (the first presses Start) and
+//                                    prints "shown PRESSED PAINTED WORD" in seconds of CLOCK_MONOTONIC
 #include "app/qorvi_wendaro.h"
 #include "bench/bench_inputs.h"
 #include "bench/libheif_floor.h"
@@ -29,7 +35,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <iostream>
+#include <map>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -102,9 +111,15 @@ int photos(const std::filesystem::path& folder, int count, const std::string& fo
     return 0;
 }
 
-int memory(const std::filesystem::path& folder)
+// A voice is made on the sound's own thread; a word held this long has its voice made and playing.
+constexpr auto voiceTime = std::chrono::milliseconds(300);
+
+int memory(const std::filesystem::path& folder, bool voices)
 {
-    Program program(folder);
+    std::unique_ptr<lumble::DesktopSound> desktopSound;
+    if (voices)
+        desktopSound = std::make_unique<lumble::DesktopSound>();
+    Program program(folder, desktopSound.get());
     program.window.showOnMainScreen();
     QCoreApplication::processEvents();
     const long startPage = peakMegabytes();
@@ -116,6 +131,8 @@ int memory(const std::filesystem::path& folder)
         while (!program.window.game().state().boolWordFinished)
             program.window.game().WordButton_Action();
         QCoreApplication::processEvents();
+        if (voices)
+            std::this_thread::sleep_for(voiceTime);
         program.press("\r");
     }
     const long end = peakMegabytes();
@@ -227,6 +244,96 @@ int start(const std::filesystem::path& folder, const std::string& list, int runs
     return 0;
 }
 
+double secondsNow()
+{
+    return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+}
+
+// The next word, from the Return that finishes a word to the new word's page
+// painted, on a list of twenty pictures with a recording each and on the same
+// list without: the games alternate, so a busy moment slows both alike.
+int nextWord(const std::filesystem::path& folder, const std::filesystem::path& recording)
+{
+    const auto first = folder / "picture.jpg";
+    lumble::bench::writePhoto(QString::fromStdString(first.string()), 1600, 1200, "JPEG");
+    const char* names[] = {"cat", "dog", "sun", "hat", "bus", "cow", "pig", "hen", "fox", "owl"};
+    for (const char* list : {"Plain", "Voiced"}) {
+        const auto group = folder / "words" / list / "g";
+        std::filesystem::create_directories(group / ".voice");
+        for (int i = 0; i < 20; ++i) {
+            const std::string stem =
+                std::string(names[i % 10]) + "." + names[i % 10] + "." + std::to_string(i);
+            std::filesystem::copy_file(first, group / (stem + ".jpg"));
+            if (std::string(list) == "Voiced")
+                std::filesystem::copy_file(recording,
+                                           group / ".voice" / (stem + recording.extension().string()));
+        }
+    }
+    lumble::DesktopSound desktopSound;
+    Program program(folder, &desktopSound);
+    program.window.show();
+    std::map<std::string, std::vector<double>> millis;
+    for (int game = 0; game < 5; ++game) {
+        for (const char* list : {"Plain", "Voiced"}) {
+            program.selectList(list);
+            program.window.game().btnStart_Action();
+            QCoreApplication::processEvents();
+            while (program.window.controls().page() == lumble::Page::word) {
+                while (!program.window.game().state().boolWordFinished)
+                    program.window.game().WordButton_Action();
+                QCoreApplication::processEvents();
+                std::this_thread::sleep_for(voiceTime); // the child's time on the word
+                const auto before = Clock::now();
+                program.press("\r");
+                QCoreApplication::processEvents();
+                if (program.window.controls().page() == lumble::Page::word)
+                    millis[list].push_back(
+                        std::chrono::duration<double, std::milli>(Clock::now() - before).count());
+            }
+            program.window.game().btnMore_Action();
+        }
+    }
+    const double plain = percentile(millis["Plain"], 50);
+    const double voiced = percentile(millis["Voiced"], 50);
+    std::printf("next word (1600 x 1200 JPEG), %zu of each: median %.1f ms with a recording (99th percentile "
+                "%.1f ms), %.1f ms without (%.1f ms); ratio %.2f (goal 1.1)\n",
+                millis["Voiced"].size(), voiced, percentile(millis["Voiced"], 99), plain,
+                percentile(millis["Plain"], 99), voiced / plain);
+    return 0;
+}
+
+// Presents each word when told to on stdin and says when, for a script that
+// hears the voices in a recording of the sound server.
+int say(const std::filesystem::path& folder, const std::string& list)
+{
+    lumble::DesktopSound desktopSound;
+    Program program(folder, &desktopSound);
+    program.window.show();
+    program.selectList(list);
+    QCoreApplication::processEvents();
+    std::string line;
+    bool started = false;
+    while (std::getline(std::cin, line)) {
+        auto& game = program.window.game();
+        while (started && !game.state().boolWordFinished)
+            game.WordButton_Action();
+        const double pressed = secondsNow();
+        if (started)
+            program.press("\r");
+        else
+            game.btnStart_Action();
+        started = true;
+        QCoreApplication::processEvents();
+        const double painted = secondsNow();
+        if (program.window.controls().page() != lumble::Page::word)
+            break;
+        std::printf("shown %.6f %.6f %s\n", pressed, painted, game.state().PhraseToSpell.c_str());
+        std::fflush(stdout);
+    }
+    std::printf("results\n");
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -236,8 +343,8 @@ int main(int argc, char** argv)
     const std::vector<std::string> args(argv + 1, argv + argc);
     if ((args.size() == 3 || args.size() == 4) && args[0] == "photos")
         return photos(args[1], std::stoi(args[2]), args.size() == 4 ? args[3] : "jpg");
-    if (args.size() == 2 && args[0] == "memory")
-        return memory(args[1]);
+    if ((args.size() == 2 || (args.size() == 3 && args[2] == "voices")) && args[0] == "memory")
+        return memory(args[1], args.size() == 3);
     if (args.size() == 2 && args[0] == "libheif")
         return libheifMemory(args[1]);
     if (args.size() == 1 && args[0] == "keys")
@@ -246,6 +353,10 @@ int main(int argc, char** argv)
         return wrongKeys();
     if (args.size() == 4 && args[0] == "start")
         return start(args[1], args[2], std::stoi(args[3]));
+    if (args.size() == 3 && args[0] == "nextword")
+        return nextWord(args[1], args[2]);
+    if (args.size() == 3 && args[0] == "say")
+        return say(args[1], args[2]);
     std::fprintf(stderr, "usage: see the top of bench/game_bench.cpp\n");
     return 2;
 }

@@ -68,16 +68,16 @@ sox "$work/amr.wav" -t amr-nb "$voices/amr"
 ffmpeg -nostdin -v error -y -i "$voices/amr" -c:a copy -f 3gp "$voices/3gp-amr"
 LUMBLE_BENCH_VOICES="$voices" "$bench/voice_bench" --benchmark_min_time=1 \
     --benchmark_out_format=json --benchmark_out="$work/voices.json" >/dev/null 2>&1
-voice() { python3 -c "import json,sys; print([b['real_time'] for b in json.load(open(sys.argv[1]))['benchmarks'] if b['name']==sys.argv[2]][0])" "$work/voices.json" "$1"; }
+voice() { tools benchmark_time "$work/voices.json" "$1"; }
 for file in "$voices"/*; do
     name=$(basename "$file")
     # Both as whole processes, each started afresh: our decoder alone, and ffmpeg's command line.
     hyperfine --style none --warmup 2 --runs 10 --export-json "$work/ours.json" "$bench/voice_memory $file" >/dev/null
     hyperfine --style none --warmup 2 --runs 10 --export-json "$work/ffmpeg.json" \
         "ffmpeg -nostdin -v error -i $file -t 20 -f null -" >/dev/null
-    ours=$(median_ms "$work/ours.json"); floor=$(median_ms "$work/ffmpeg.json")
+    ours=$(tools median_ms "$work/ours.json"); floor=$(tools median_ms "$work/ffmpeg.json")
     printf '%s: %.1f ms; ffmpeg -t 20: %.1f ms; ratio %s (goal 1.2); in the player, decoded %.1f ms, at the bell'"'"'s loudness %.1f ms\n' \
-        "$name" "$ours" "$floor" "$(ratio "$ours" "$floor")" "$(voice "decode/$name")" "$(voice "voice/$name")"
+        "$name" "$ours" "$floor" "$(tools ratio "$ours" "$floor")" "$(voice "decode/$name")" "$(voice "voice/$name")"
 done
 
 echo "== Memory decoding a two-hour memo against a 30-second recording of the same format"
@@ -105,6 +105,28 @@ pulseaudio=$!
 trap 'kill $pulseaudio 2>/dev/null || true; rm -rf "$work"' EXIT
 until PULSE_SERVER="unix:$pulse/native" pactl info >/dev/null 2>&1; do sleep 0.1; done
 PULSE_SERVER="unix:$pulse/native" "$bench/game_bench" wrongkeys 2>/dev/null
+
+echo "== Voices through the same server: the next word with a recording against without (goal 1.1)"
+mkdir "$work/next"
+PULSE_SERVER="unix:$pulse/native" "$bench/game_bench" nextword "$work/next" "$voices/m4a" 2>/dev/null
+
+echo "== Memory over the game of twenty 24 MP photos with voices, against the same game without (goal +20 MB)"
+# The photos above, each with the 30-second recording as its voice; or the first with the two-hour memo.
+with_voices() { # LIBRARY RECORDING [COUNT]
+    cp -al "$work/photos" "$work/$1"
+    mkdir "$work/$1/words/Photos/g/.voice"
+    for photo in $(ls "$work/$1/words/Photos/g"/*.jpg | head -n "${3:-20}"); do
+        cp "$2" "$work/$1/words/Photos/g/.voice/$(basename "$photo" .jpg).m4a"
+    done
+}
+with_voices recorded "$voices/m4a"
+with_voices memo "$work/memo-m4a" 1
+peak() { PULSE_SERVER="unix:$pulse/native" "$bench/game_bench" memory "$work/$1" voices 2>/dev/null; }
+silent=$(peak photos); recorded=$(peak recorded); memo=$(peak memo)
+after() { echo "$1" | grep -o '[0-9]* MB after' | grep -o '^[0-9]*'; }
+printf 'without voices: %s\nwith recordings: %s\nwith the memo: %s\n' "$silent" "$recorded" "$memo"
+printf 'peak with twenty recordings: %+d MB, with the two-hour memo: %+d MB over the game without voices (goal +20 MB)\n' \
+    $(($(after "$recorded") - $(after "$silent"))) $(($(after "$memo") - $(after "$silent")))
 kill "$pulseaudio"
 wait "$pulseaudio" || true
 trap 'rm -rf "$work"' EXIT
@@ -157,3 +179,8 @@ python3 "$here/voice_recognition.py" "$bench/voice_sample"
 
 echo "== The computer voice: a word, and a word with its phrase, made ready to play (goal: speech within 150 ms)"
 "$bench/speech_times"
+
+echo "== The voices as heard: from a word presented to its voice in a recording of a PulseAudio null sink (goal 150 ms),"
+echo "   and the computer voice's words cut from that recording, judged by the recogniser"
+mkdir "$work/heard"
+python3 "$here/program_voices.py" "$bench/game_bench" "$work/heard"

@@ -31,9 +31,9 @@ FESTIVAL_STRETCH = 1.2
 MODEL = "/usr/share/pocketsphinx/model/en-us"
 
 
-def to_recogniser_rate(said, folder):
+def to_recogniser_rate(said, folder, words=WORDS):
     """Each word said, from said/WORD.wav to folder/WORD.wav at the model's 16 kHz."""
-    for word in WORDS:
+    for word in words:
         # Without dither and with sox's fixed seed, so the same voice gives the same file;
         # 3 dB down, as some voices peak at full scale and resampling would clip them.
         subprocess.run(["sox", "-R", "-D", os.path.join(said, word + ".wav"), "-r", "16000", "-b", "16",
@@ -54,11 +54,17 @@ def say_with_festival(command, said):
     subprocess.run(["festival", "--batch", script], check=True, capture_output=True)
 
 
-def recognise(folder, grammar):
-    """The recogniser's answer for each word's file, in the order of WORDS."""
+def write_grammar(path, words):
+    """A grammar that lets the recogniser answer only with one of the words."""
+    with open(path, "w") as out:
+        out.write("#JSGF V1.0;\ngrammar words;\npublic <word> = " + " | ".join(words) + ";\n")
+
+
+def recognise(folder, grammar, words=WORDS):
+    """The recogniser's answer for each word's file, folder/WORD.wav at 16 kHz, in the order of words."""
     model = ["-hmm", f"{MODEL}/en-us", "-dict", f"{MODEL}/cmudict-en-us.dict", "-jsgf", grammar]
     if shutil.which("pocketsphinx"):  # pocketsphinx 5 (Debian 13): one JSON line per file
-        files = [os.path.join(folder, word + ".wav") for word in WORDS]
+        files = [os.path.join(folder, word + ".wav") for word in words]
         done = subprocess.run(["pocketsphinx", "-loglevel", "FATAL"] + model + ["single"] + files,
                               check=True, capture_output=True, text=True)
         return [json.loads(line)["t"].strip() for line in done.stdout.splitlines() if line.strip()]
@@ -66,7 +72,7 @@ def recognise(folder, grammar):
     control = os.path.join(folder, "words.ctl")
     answers = os.path.join(folder, "words.hyp")
     with open(control, "w") as out:
-        out.write("\n".join(WORDS) + "\n")
+        out.write("\n".join(words) + "\n")
     subprocess.run(["pocketsphinx_batch", "-ctl", control, "-cepdir", folder, "-cepext", ".wav", "-adcin", "yes",
                     "-adchdr", "44", "-hyp", answers, "-logfn", os.devnull] + model, check=True)
     with open(answers) as hyp:  # "WORD (ID SCORE)" per line
@@ -103,8 +109,7 @@ def main():
 
     with tempfile.TemporaryDirectory(prefix="lumble-voices-") as work:
         grammar = os.path.join(work, "words.jsgf")
-        with open(grammar, "w") as out:
-            out.write("#JSGF V1.0;\ngrammar words;\npublic <word> = " + " | ".join(WORDS) + ";\n")
+        write_grammar(grammar, WORDS)
         for name, say in voices:
             folder = os.path.join(work, name.replace(" ", "_"))
             said = os.path.join(folder, "said")

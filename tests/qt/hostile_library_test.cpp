@@ -5,6 +5,9 @@
 #include "check/qt/sheet.h"
 #include "check/text_report.h"
 #include "game/phrase.h"
+#include "game/results.h"
+#include "platform/audio/wav.h"
+#include "platform/qt/desktop_sound.h"
 #include "qt/heif_bytes.h"
 #include "qt/picture_bytes.h"
 #include "qt/window_fixture.h"
@@ -14,11 +17,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QTest>
 
-#include <fstream>
+#include <fcntl.h>
 #include <functional>
 #include <iostream>
 #include <map>
+#include <numbers>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <sys/resource.h>
@@ -53,6 +60,26 @@ long peakMegabytes()
     return usage.ru_maxrss / 1024;
 }
 
+// A regular file's data and where each stretch of it lies: a sparse file of
+// gigabytes is read only where it holds data.
+std::string dataOf(const fs::path& file)
+{
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return "unreadable";
+    std::string data;
+    for (off_t start = lseek(fd, 0, SEEK_DATA); start >= 0; start = lseek(fd, start, SEEK_DATA)) {
+        const off_t end = lseek(fd, start, SEEK_HOLE);
+        std::string stretch(static_cast<std::size_t>(end - start), '\0');
+        const ssize_t read = pread(fd, stretch.data(), stretch.size(), start);
+        data += '@' + std::to_string(start) + ':' +
+                stretch.substr(0, static_cast<std::size_t>(std::max<ssize_t>(read, 0)));
+        start = end;
+    }
+    ::close(fd);
+    return data;
+}
+
 // Names, kinds, sizes, modes, times, contents and link targets of everything
 // below `root`, without following links or opening anything that could block.
 std::string fingerprint(const fs::path& root)
@@ -72,7 +99,7 @@ std::string fingerprint(const fs::path& root)
         if (S_ISLNK(facts.st_mode))
             out << fs::read_symlink(path, error).string() << '\n';
         else if (S_ISREG(facts.st_mode))
-            out << std::ifstream(path, std::ios::binary).rdbuf() << '\n';
+            out << dataOf(path) << '\n';
     }
     return out.str();
 }
@@ -90,7 +117,30 @@ struct Item {
     fs::path path; // below words/: list/group/item
     Outcome outcome;
     std::string banner = {}; // the banner's text while it is shown; empty: hidden
+    fs::path recording = {}; // its voice, when it has one: the child types its word and taps its picture
 };
+
+// The bell counted by the fake, the voices decoded and played on the desktop
+// sound's own thread, as in the program (silent where no sound server runs).
+class RealVoices : public Sound {
+public:
+    explicit RealVoices(FakeSound& bell) : bell_(bell) {}
+    void beep() override { bell_.beep(); }
+    void say(const Voice& voice) override { desktop.say(voice); }
+    void stopVoice() override { desktop.stopVoice(); }
+
+    DesktopSound desktop;
+
+private:
+    FakeSound& bell_;
+};
+
+void tap(QWidget& widget)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(&widget, &press);
+}
 
 // A library on disk made entry by entry, each with what the game should do with it.
 class StrangeLibrary : public WindowFixture {
@@ -124,6 +174,8 @@ protected:
             return;
         }
         std::multiset<fs::path> presented;
+        int correct = 0;
+        int viewed = 0;
         while (shownPage() == Page::word && presented.size() <= expected.size()) {
             const auto& state = window->game().state();
             const fs::path path = state.WordFile->path.lexically_relative(library.words());
@@ -141,6 +193,12 @@ protected:
             EXPECT_GE(std::min(well->width(), well->height()), 1) << path;
             EXPECT_LE(well->width(), 700) << path;
             EXPECT_LE(well->height(), 560) << path;
+            viewed += characterCount(state.PhraseToSpell);
+            if (found != expected.end() && !found->recording.empty()) {
+                listenTo(in(found->recording.string()));
+                type(QString::fromStdString(state.PhraseToSpell));
+                correct += characterCount(state.PhraseToSpell);
+            }
             // Every word ends within its own number of hints.
             for (int hint = 0; hint <= characterCount(state.PhraseToSpell) && !state.boolWordFinished; ++hint)
                 click(Control::WordButton);
@@ -148,11 +206,37 @@ protected:
             press(Qt::Key_Return, "\r");
         }
         EXPECT_EQ(shownPage(), Page::results);
+        EXPECT_EQ(find<QLabel>(Control::txtScore)->text().toStdString(), scoreText(correct, viewed));
         std::multiset<fs::path> wanted;
         for (const auto& item : expected)
             wanted.insert(item.path);
         EXPECT_EQ(presented, wanted);
         click(Control::btnMore);
+    }
+
+    // The lines told of a recording not played, each "recording not played (why): file".
+    std::vector<std::string> toldOf(const fs::path& recording) const
+    {
+        std::vector<std::string> told;
+        for (const auto& line : system.log.lines) {
+            if (line.starts_with("recording not played (") && line.ends_with("): " + recording.string()))
+                told.push_back(line);
+        }
+        return told;
+    }
+
+    // A bad recording is told of once it has been decoded on the sound's thread:
+    // it is waited for (a guard against a hang, not a timed expectation) so that
+    // the next word does not replace it unheard; a recording told of before has
+    // a moment to be decoded again. Then the child taps the picture.
+    void listenTo(const fs::path& recording)
+    {
+        if (unplayable.contains(recording) && toldOf(recording).empty()) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !toldOf(recording).empty(); }, 60000)) << recording;
+        } else {
+            QTest::qWait(300); // a child listens: the voice is taken up, its decoding seen or not
+        }
+        tap(*find<QLabel>(Control::WordDisplay));
     }
 
     // Switches the substitution on, starts a one-word list and types x, y, t.
@@ -168,6 +252,7 @@ protected:
 
     std::map<std::string, std::vector<Item>> lists; // by the row shown for the list
     std::vector<Item> items;
+    std::map<fs::path, std::string> unplayable; // each bad recording, and why it is not played
 };
 
 // Everything at once: every kind of strange entry in one library.
@@ -181,6 +266,29 @@ protected:
         addStrangeNames();
         addEntriesThatAreNotFiles();
         addStrangeListsAndGroups();
+        addRecordings();
+    }
+
+    void TearDown() override
+    {
+        if (!voices)
+            return;
+        voices->desktop.setVoiceProblemHandler({});
+        QCoreApplication::processEvents();
+        window.reset();
+        voices.reset();
+    }
+
+    // The window over the desktop's real voices, whose problems the game tells as the program's do.
+    void openWindowWithVoices()
+    {
+        voices = std::make_unique<RealVoices>(system.sound);
+        window = std::make_unique<qorviWendaro>(GameServices{lister, reader, pictures, random, *voices,
+                                                             system.screen, system.exit, system.log,
+                                                             system.folder});
+        voices->desktop.setVoiceProblemHandler(
+            [this](const std::string& problem) { window->game().reportUnplayableVoice(problem); });
+        window->showOnMainScreen();
     }
 
     // Files that are not pictures, or broken ones.
@@ -280,16 +388,110 @@ protected:
         item(std::string(255, 'L') + "/g/cow.png", png, picture);
     }
 
+    // Recordings of every kind that cannot be played, beside the pictures, each
+    // the voice of a word of its own; and a recording of hours, whose start plays.
+    void addRecordings()
+    {
+        const fs::path voiceFolder = g / ".voice";
+        const auto write = [this](const std::string& bytes) {
+            return [this, bytes](const fs::path& file) { library.addFile("words" / file, bytes); };
+        };
+        const struct {
+            const char* word;
+            const char* recording;
+            std::function<void(const fs::path&)> make;
+            std::string why; // the reason told; empty: it plays
+        } recordings[] = {
+            {"bee", "bee.m4a", write("a word, not a sound\n"), "not a sound recording"},
+            {"owl", "owl.m4a", write(png), "not a sound recording"},
+            {"yak", "yak.wav", write(toneWav(1.0).substr(0, 44)),
+             "empty: it holds no sound"}, // cut after its header
+            {"cod", "cod.wav", write(toneWav(1.0).substr(0, 30)), "not a sound recording"}, // cut inside it
+            {"elk", "elk.mp3", write(""), "empty"},
+            {"ant", "ant.m4a", [this](const fs::path& file) { fs::create_symlink(in(file), in(file)); },
+             "cannot be read: too many levels of symbolic links"},
+            {"emu", "emu.wav",
+             [&](const fs::path& file) {
+                 write(toneWav(1.0))(file);
+                 chmod(in(file).c_str(), 0);
+             },
+             "cannot be read: permission denied"},
+            {"gnu", "gnu.m4a", [this](const fs::path& file) { ASSERT_EQ(mkfifo(in(file).c_str(), 0644), 0); },
+             "not a regular file (a device, a pipe or a socket)"},
+            {"ram", "ram.ogg", [this](const fs::path& file) { library.addFolder("words" / file); },
+             "a folder, not a sound recording"},
+            {"bat", "bat.wav",
+             [&](const fs::path& file) {
+                 write("")(file);
+                 fs::resize_file(in(file), std::uintmax_t{8} << 30); // a hole of 8 GiB
+             },
+             "not a sound recording"},
+            {"eel", "eel.wav", [&](const fs::path& file) { writeHoursLongWav(file); }, ""},
+        };
+        library.addFolder("words" / voiceFolder);
+        for (const auto& recording : recordings) {
+            const fs::path file = voiceFolder / recording.recording;
+            recording.make(file);
+            if (!recording.why.empty())
+                unplayable[in(file.string())] = recording.why;
+            library.addFile("words" / g / (std::string(recording.word) + ".png"), png);
+            expect({g / (std::string(recording.word) + ".png"), Outcome::picture, {}, file});
+        }
+        // A second item of the word bee, played after others: its recording is still told of once.
+        library.addFile("words" / g / "the bee.bee.2.png", png);
+        expect({g / "the bee.bee.2.png", Outcome::picture, {}, voiceFolder / "bee.m4a"});
+    }
+
+    // A second of a tone in a WAV file whose header claims two hours, the rest a hole.
+    void writeHoursLongWav(const fs::path& file)
+    {
+        std::string wav = toneWav(1.0);
+        constexpr std::uint32_t claimed = 2 * 3600 * 48000 * 2;
+        for (int i = 0; i < 4; ++i) {
+            wav[4 + i] = static_cast<char>(((claimed + 36) >> (8 * i)) & 0xff); // the RIFF chunk's size
+            wav[40 + i] = static_cast<char>((claimed >> (8 * i)) & 0xff);       // the data's size
+        }
+        library.addFile("words" / file, wav);
+        fs::resize_file(in(file), 44 + std::uintmax_t{claimed});
+    }
+
+    static std::string toneWav(double seconds)
+    {
+        Pcm pcm{48000, {}};
+        for (int i = 0; i < static_cast<int>(48000 * seconds); ++i)
+            pcm.samples.push_back(0.5f *
+                                  static_cast<float>(std::sin(2 * std::numbers::pi * 440 * i / 48000)));
+        const auto bytes = wavBytes(pcm);
+        return {bytes.begin(), bytes.end()};
+    }
+
     const std::string png = pictureBytes(40, 30, "PNG");
     const std::string jpeg = pictureBytes(64, 48, "JPEG");
     const fs::path g = "Everything/g";
+    std::unique_ptr<RealVoices> voices;
 };
+
+// True when the process as it is now can open the file for reading.
+bool canOpen(const fs::path& file)
+{
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0)
+        ::close(fd);
+    return fd >= 0;
+}
 
 TEST_F(HostileLibrary, EveryListPlaysToItsResultsPageAndNoFileChanges)
 {
     alarm(300); // a hang ends the test instead of the CI run
+    // Open to the unprivileged user the game is played as, for whom a recording without permissions is
+    // unreadable.
+    chmod(library.root().c_str(), 0755);
     const std::string before = fingerprint(library.root());
-    openWindow();
+    std::optional<Unprivileged> unprivileged;
+    unprivileged.emplace();
+    if (const auto locked = in("Everything/g/.voice/emu.wav"); canOpen(locked))
+        unplayable.erase(locked); // root that cannot become nobody plays it
+    openWindowWithVoices();
     auto* rows = find<QComboBox>(Control::ddlWordLists);
     std::set<std::string> shownRows;
     for (int row = 0; row < rows->count(); ++row)
@@ -308,7 +510,25 @@ TEST_F(HostileLibrary, EveryListPlaysToItsResultsPageAndNoFileChanges)
             EXPECT_NE(find<QLabel>(Control::stinfo)->text().indexOf("has no pictures to play"), -1);
         }
     }
+    // Voices are decoded in the order asked: once this last one is told of, every one before has been.
+    const fs::path last = library.root() / "last.wav";
+    voices->say(Recording{last});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !toldOf(last).empty(); }, 60000));
     alarm(0);
+    unprivileged.reset();
+
+    for (const auto& item : items) {
+        if (item.recording.empty())
+            continue;
+        const auto file = in(item.recording.string());
+        const auto told = toldOf(file);
+        if (!unplayable.contains(file)) {
+            EXPECT_EQ(told, std::vector<std::string>{}) << "plays: " << file;
+            continue;
+        }
+        ASSERT_EQ(told.size(), 1u) << "told once: " << file;
+        EXPECT_EQ(told.front(), "recording not played (" + unplayable.at(file) + "): " + file.string());
+    }
 
     for (const auto* label : window->findChildren<QLabel*>())
         EXPECT_EQ(label->textFormat(), Qt::PlainText) << "names must never be read as markup";
