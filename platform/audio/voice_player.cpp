@@ -2,6 +2,7 @@
 
 #include "platform/audio/loudness.h"
 #include "platform/audio/recording_decoder.h"
+#include "platform/audio/sound_context.h"
 #include "platform/audio/wav.h"
 
 #include <canberra.h>
@@ -22,25 +23,6 @@ namespace {
 
 // The one sound of this context that say() and stop() cancel.
 constexpr std::uint32_t voiceId = 1;
-
-struct ContextDeleter {
-    void operator()(ca_context* context) const { ca_context_destroy(context); }
-};
-using Context = std::unique_ptr<ca_context, ContextDeleter>;
-
-// A context of the voices' own, so that cancelling a voice never cuts the bell.
-Context openContext()
-{
-    ca_context* raw = nullptr;
-    if (ca_context_create(&raw) < 0)
-        return nullptr;
-    Context context(raw);
-    ca_context_change_props(raw, CA_PROP_APPLICATION_NAME, "Lumble", CA_PROP_APPLICATION_ID,
-                            "io.github.lumble.Lumble", nullptr);
-    if (ca_context_open(raw) < 0)
-        return nullptr;
-    return context;
-}
 
 // A sound as a WAV file in memory that libcanberra opens by name and streams
 // from its start, as it streams a theme's sound: nothing touches the disk.
@@ -108,7 +90,8 @@ void VoicePlayer::run(std::stop_token stop)
     // Decoding a voice must not take the processor from the thread handling a key.
     const sched_param batch{};
     pthread_setschedparam(pthread_self(), SCHED_BATCH, &batch);
-    Context context = openContext();
+    // A context of the voices' own, so that cancelling a voice never cuts the bell.
+    SoundContext context = openSoundContext();
     if (speech_)
         speech_->prepare();
     std::set<std::filesystem::path> reported;
@@ -150,7 +133,7 @@ void VoicePlayer::run(std::stop_token stop)
             continue;
         lock.unlock();
         if (!context)
-            context = openContext();
+            context = openSoundContext();
         if (context && ca_context_play(context.get(), voiceId, CA_PROP_MEDIA_FILENAME, sound->name().c_str(),
                                        CA_PROP_CANBERRA_CACHE_CONTROL, "never", nullptr) < 0)
             context.reset(); // a sound server started later is found at the next voice

@@ -1,5 +1,7 @@
 #include "platform/qt/alert_sound.h"
 
+#include "platform/audio/sound_context.h"
+
 #include <canberra.h>
 #include <pthread.h>
 #include <sched.h>
@@ -14,26 +16,14 @@ namespace {
 // back to their plain "bell".
 constexpr const char* bellEvent = "bell-window-system";
 
-struct ContextDeleter {
-    void operator()(ca_context* context) const { ca_context_destroy(context); }
-};
-using Context = std::unique_ptr<ca_context, ContextDeleter>;
-
-// A context connected to the sound server (or ALSA) with the bell already in
-// the server's sample cache, so that each beep is one short request. Null when
-// no backend can be opened.
-Context openContext()
+// A context with the bell already in the sound server's sample cache, so that
+// each beep is one short request. Null when no backend can be opened.
+SoundContext openContext()
 {
-    ca_context* raw = nullptr;
-    if (ca_context_create(&raw) < 0)
-        return nullptr;
-    Context context(raw);
-    ca_context_change_props(raw, CA_PROP_APPLICATION_NAME, "Lumble", CA_PROP_APPLICATION_ID,
-                            "io.github.lumble.Lumble", nullptr);
-    if (ca_context_open(raw) < 0)
-        return nullptr;
+    SoundContext context = openSoundContext();
     // ALSA has no cache; the bell is then read from the theme at each play.
-    ca_context_cache(raw, CA_PROP_EVENT_ID, bellEvent, nullptr);
+    if (context)
+        ca_context_cache(context.get(), CA_PROP_EVENT_ID, bellEvent, nullptr);
     return context;
 }
 
@@ -61,7 +51,7 @@ void AlertSound::run(std::stop_token stop)
     // one that is still handling the key: a batch thread does not preempt on waking.
     const sched_param batch{};
     pthread_setschedparam(pthread_self(), SCHED_BATCH, &batch);
-    Context context = openContext();
+    SoundContext context = openContext();
     std::unique_lock lock(mutex_);
     // Sounds asked for before the stop are still played, or reported unheard.
     while (requested_.wait(lock, stop, [this] { return pending_ > 0; })) {
