@@ -27,7 +27,7 @@ int main(int argc, char** argv)
     app.setFailureHandler(
         [&window](const std::string& problem) { window.game().recoverFromFailure(problem); });
     sound.setVoiceProblemHandler(
-        [&window](const std::string& problem) { window.game().reportUnplayableVoice(problem); });
+        [&window](const std::string& problem) { window.game().reportVoiceProblem(problem); });
     window.showOnMainScreen();
     return app.exec();
 }

@@ -315,7 +315,7 @@ void Game::recoverFromFailure(const std::string& problem)
                  "Something went wrong (" + problem + "). Press Start to play again.");
 }
 
-void Game::reportUnplayableVoice(const std::string& problem)
+void Game::reportVoiceProblem(const std::string& problem)
 {
     report_.tell(problem);
 }

@@ -37,8 +37,8 @@ public:
     // After an unexpected failure inside a handler: back to a clean start page,
     // with the problem said where the adult will see it.
     void recoverFromFailure(const std::string& problem);
-    // A recording that could not be played, told once to the adult.
-    void reportUnplayableVoice(const std::string& problem);
+    // A recording that cannot be played, or a language no computer voice speaks, told once to the adult.
+    void reportVoiceProblem(const std::string& problem);
 
     const GameState& state() const { return state_; }
 

@@ -287,7 +287,7 @@ protected:
                                                              system.screen, system.exit, system.log,
                                                              system.folder});
         voices->desktop.setVoiceProblemHandler(
-            [this](const std::string& problem) { window->game().reportUnplayableVoice(problem); });
+            [this](const std::string& problem) { window->game().reportVoiceProblem(problem); });
         window->showOnMainScreen();
     }
 
