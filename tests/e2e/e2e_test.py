@@ -10,9 +10,7 @@ of the server's null sink and the X bell must stay silent; without one, every
 beep is heard as an XKB bell notification.
 """
 import argparse
-import glob
 import os
-import pwd
 import shutil
 import statistics
 import subprocess
@@ -23,7 +21,7 @@ import time
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 from sound_server import SoundServer  # noqa: E402
 from word_files import changed_since, contents, png  # noqa: E402
-from wayland_session import SwaySession  # noqa: E402
+from wayland_session import SwaySession, again_as_nobody  # noqa: E402
 from x_session import Failure, Session, check, in_private_bus, skip_without, wait_for, without_sound  # noqa: E402
 
 # Each word has its own length, so the mask alone tells which picture is up.
@@ -370,28 +368,10 @@ def main():
     args.name = f"{server} {args.screen}"
     skip_without(server, "e2e")
     if server == "sway" and os.getuid() == 0:
-        sys.exit(again_as_nobody(args))
+        programs = {"--lumble": args.lumble, "--virtual-pointer": args.virtual_pointer}
+        sys.exit(again_as_nobody(__file__, programs,
+                                 ["--screen", args.screen] + (["--sound-server"] if args.sound_server else [])))
     sys.exit(in_private_bus(lambda: run(args), timeout=150))
-
-
-def again_as_nobody(args):
-    """sway will not run as root: the whole test runs again as nobody, at
-    nobody's home (libcanberra finds no sound theme behind root's), from copies
-    of the scripts and programs in a folder nobody can enter, since the clone
-    may lie in root's private home. Returns its exit status."""
-    folder = tempfile.mkdtemp(prefix="lumble-e2e-nobody-")
-    try:
-        os.chmod(folder, 0o755)
-        for script in glob.glob(os.path.join(os.path.dirname(os.path.abspath(__file__)), "*.py")):
-            shutil.copy(script, folder)
-        command = ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", sys.executable,
-                   os.path.join(folder, os.path.basename(__file__)), "--lumble", shutil.copy(args.lumble, folder),
-                   "--virtual-pointer", shutil.copy(args.virtual_pointer, folder), "--screen", args.screen]
-        if args.sound_server:
-            command.append("--sound-server")
-        return subprocess.run(command, cwd=folder, env=dict(os.environ, HOME=pwd.getpwnam("nobody").pw_dir)).returncode
-    finally:
-        shutil.rmtree(folder, ignore_errors=True)
 
 
 if __name__ == "__main__":

@@ -12,7 +12,6 @@ no tone, of the length of a spoken word.
 import argparse
 import math
 import os
-import pwd
 import shutil
 import statistics
 import subprocess
@@ -25,7 +24,7 @@ sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 from sound_analysis import WINDOW, bursts_over, dominant, level, rms, windows  # noqa: E402
 from sound_server import RATE, SoundServer  # noqa: E402
 from word_files import png  # noqa: E402
-from wayland_session import SwaySession  # noqa: E402
+from wayland_session import SwaySession, again_as_nobody  # noqa: E402
 from x_session import Failure, Session, check, in_private_bus, skip_without, wait_for  # noqa: E402
 
 SCREEN = (1280, 1024)
@@ -488,11 +487,7 @@ def main():
     for program in (args.name, "pulseaudio", "ffmpeg", "sox"):
         skip_without(program, "e2e voices")
     if args.virtual_pointer and os.getuid() == 0:
-        # sway will not run as root: the whole test runs again as nobody, at
-        # nobody's home (libcanberra finds no sound theme behind root's).
-        os.environ["HOME"] = pwd.getpwnam("nobody").pw_dir
-        os.execvp("setpriv", ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups",
-                              sys.executable, *sys.argv])
+        sys.exit(again_as_nobody(__file__, {"--lumble": args.lumble, "--virtual-pointer": args.virtual_pointer}, []))
     sys.exit(in_private_bus(lambda: run(args), timeout=240))
 
 

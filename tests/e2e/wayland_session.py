@@ -9,7 +9,11 @@ from sway's own seat commands, the window's geometry from sway's tree.
 import glob
 import json
 import os
+import pwd
+import shutil
 import subprocess
+import sys
+import tempfile
 import time
 
 from x_session import Servers, check, start_accessibility_bus, wait_for
@@ -103,3 +107,23 @@ class SwaySession(Servers):
         except BaseException:
             self.close()
             raise
+
+
+def again_as_nobody(script, programs, arguments):
+    """sway will not run as root: the whole test runs again as nobody, at
+    nobody's home (libcanberra finds no sound theme behind root's), from copies
+    of the scripts and of the programs (option: file) in a folder nobody can
+    enter, since the clone may lie in root's private home. Returns its exit status."""
+    folder = tempfile.mkdtemp(prefix="lumble-e2e-nobody-")
+    try:
+        os.chmod(folder, 0o755)
+        for each in glob.glob(os.path.join(os.path.dirname(os.path.abspath(script)), "*.py")):
+            shutil.copy(each, folder)
+        command = ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", sys.executable,
+                   os.path.join(folder, os.path.basename(script))]
+        for option, program in programs.items():
+            command += [option, shutil.copy(program, folder)]
+        return subprocess.run(command + arguments, cwd=folder,
+                              env=dict(os.environ, HOME=pwd.getpwnam("nobody").pw_dir)).returncode
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
