@@ -272,8 +272,10 @@ def play_voices(lumble, sound):
         recorded_until(sound, steady[1])
         heard[pitch] = rms(sound.span(*steady))
         if previous:
+            # A speech codec (AMR) smears a tone's artefacts across the band, a
+            # hundred or so at the last pitch; a voice still playing is near 4000.
             left = max(levels(sound, previous, *steady))
-            check(left < SILENT, f"the recording before {stem} ({kind}) still sounds at {left:.0f}")
+            check(left < SOUNDING, f"the recording before {stem} ({kind}) still sounds at {left:.0f}")
         if click:
             check_said_again(lumble, sound, phrase if click == "phrase" else lumble.shown("image", "picture")[0],
                              pitch, phrase, button)

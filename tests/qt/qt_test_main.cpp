@@ -3,6 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+// Freed memory waits in AddressSanitizer's quarantine, 256 MB by default, which
+// the tests that bound the program's memory would count as the program's own.
+extern "C" const char* __asan_default_options()
+{
+    return "quarantine_size_mb=16";
+}
+#endif
+
 // The widget tests share one application object, as the program does.
 int main(int argc, char** argv)
 {
