@@ -6,12 +6,13 @@ WERROR := $(if $(CI),ON,OFF)
 FLAVOUR := $(if $(CI),-werror)
 BUILD_DIR ?= build$(FLAVOUR)
 ASAN_DIR := build-asan$(FLAVOUR)
+TSAN_DIR := build-tsan$(FLAVOUR)
 FUZZ_DIR := build-fuzz$(FLAVOUR)
 BENCH_DIR := build-bench
 # The build's own progress, without a line for every folder make enters.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: setup-run setup configure-game build-game configure build run suite test test-asan fuzz bench install package \
+.PHONY: setup-run setup configure-game build-game configure build run suite test test-asan test-tsan fuzz bench install package \
 	clean sample-words screenshots
 
 # Only what building and playing the game needs.
@@ -41,11 +42,12 @@ build: configure
 suite: build
 	@ctest --test-dir $(BUILD_DIR) --output-on-failure -j$$(nproc)
 
-# The whole suite, the same under the sanitizers, and a short run of each fuzz
-# target: what CI runs, in about six minutes from a clean clone on two cores.
+# The whole suite, the same under the sanitizers, the threaded code under the
+# race detector, and a short run of each fuzz target: what CI runs.
 FUZZ_SMOKE_SECONDS ?= 20
 test: suite
 	@$(MAKE) test-asan
+	@$(MAKE) test-tsan
 	@$(MAKE) fuzz FUZZ_SECONDS=$(FUZZ_SMOKE_SECONDS)
 
 # The test suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
@@ -53,6 +55,14 @@ test-asan: setup
 	@cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DLUMBLE_SANITIZE=ON -DLUMBLE_WERROR=$(WERROR) >/dev/null
 	@cmake --build $(ASAN_DIR) -j$$(nproc)
 	@ctest --test-dir $(ASAN_DIR) --output-on-failure -j$$(nproc) -E '^e2e_'
+
+# The tests of the code that runs on threads of its own (the sound, the voices,
+# the speech engines), built with ThreadSanitizer; a race fails them.
+THREADED_TESTS := lumble_sound_tests lumble_audio_tests lumble_speech_tests
+test-tsan: setup
+	@cmake -S . -B $(TSAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DLUMBLE_SANITIZE_THREAD=ON -DLUMBLE_WERROR=$(WERROR) >/dev/null
+	@cmake --build $(TSAN_DIR) -j$$(nproc) --target $(THREADED_TESTS)
+	@ctest --test-dir $(TSAN_DIR) --output-on-failure -j$$(nproc) -L threads
 
 # Each fuzz target for FUZZ_SECONDS seconds (libFuzzer, clang++).
 FUZZ_SECONDS ?= 60
@@ -81,7 +91,7 @@ bench: setup
 
 # Every build folder: this flavour's, then the other flavour's through a second make.
 clean:
-	@rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR) $(BENCH_DIR)
+	@rm -rf $(BUILD_DIR) $(ASAN_DIR) $(TSAN_DIR) $(FUZZ_DIR) $(BENCH_DIR)
 ifndef OTHER_FLAVOUR
 	@$(MAKE) clean OTHER_FLAVOUR=1 CI=$(if $(CI),,1)
 endif

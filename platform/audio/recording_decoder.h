@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/audio/byte_source.h"
-#include "platform/audio/pcm.h"
+#include "platform/pcm.h"
 #include "platform/voice.h"
 
 #include <filesystem>

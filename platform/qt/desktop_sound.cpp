@@ -18,9 +18,10 @@ DesktopSound::DesktopSound()
     // Rung on the user-interface thread, where Qt's X connection lives. Only
     // where the sound was not played: Metacity turns an X bell into the
     // theme's bell as well, and the child would hear two.
-    : alertSound_([] { onUserInterfaceThread([] { QApplication::beep(); }); }),
+    : soundPlayer_([] { onUserInterfaceThread([] { QApplication::beep(); }); }),
       computerVoice_([this](const std::string& problem) { tellVoiceProblem(problem); }),
-      voicePlayer_(&computerVoice_, [this](const std::string& problem) { tellVoiceProblem(problem); })
+      voicePlayer_(&computerVoice_, soundPlayer_,
+                   [this](const std::string& problem) { tellVoiceProblem(problem); })
 {
 }
 
@@ -34,7 +35,7 @@ void DesktopSound::tellVoiceProblem(const std::string& problem)
 
 void DesktopSound::beep()
 {
-    alertSound_.play();
+    soundPlayer_.ringBell();
 }
 
 void DesktopSound::say(const Voice& voice)

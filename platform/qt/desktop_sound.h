@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/audio/voice_player.h"
-#include "platform/qt/alert_sound.h"
 #include "platform/sound.h"
 #include "platform/speech/computer_voice.h"
+#include "sound/sound_player.h"
 
 #include <functional>
 #include <string>
@@ -12,8 +12,8 @@ namespace lumble {
 
 // The desktop's loudspeaker: the sound theme's bell for a wrong letter (the X
 // bell where no sound can be played), and the words' voices, recorded or
-// spoken by the computer voice, over their own player, so the bell sounds over
-// a voice without cutting it.
+// spoken by the computer voice, through the one sound player. This class only
+// carries what the sound's threads tell back to the user-interface thread.
 class DesktopSound : public Sound {
 public:
     DesktopSound();
@@ -31,7 +31,7 @@ private:
     void tellVoiceProblem(const std::string& problem);
 
     std::function<void(const std::string&)> voiceProblem_;
-    AlertSound alertSound_;
+    SoundPlayer soundPlayer_;
     ComputerVoice computerVoice_;
     VoicePlayer voicePlayer_;
 };

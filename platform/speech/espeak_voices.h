@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/audio/pcm.h"
+#include "platform/pcm.h"
 
 #include <optional>
 #include <string>

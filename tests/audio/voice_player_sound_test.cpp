@@ -142,6 +142,7 @@ protected:
     TempLibrary folder_;
     std::unique_ptr<Child> server_;
     std::unique_ptr<Child> recorder_;
+    SoundPlayer sound_{[] {}};
 };
 
 TEST_F(SoundServer, AVoiceIsHeardAtTheBellsLoudnessReplacedFromItsStartAndStopped)
@@ -149,7 +150,7 @@ TEST_F(SoundServer, AVoiceIsHeardAtTheBellsLoudnessReplacedFromItsStartAndStoppe
     const auto whisper = tone(440, -40);
     const auto shout = tone(660, -3);
     std::vector<std::string> problems;
-    VoicePlayer player(nullptr, [&](const std::string& problem) { problems.push_back(problem); });
+    VoicePlayer player(nullptr, sound_, [&](const std::string& problem) { problems.push_back(problem); });
     ASSERT_TRUE(eventually([&] { return silent(); }));
 
     player.say(Recording{whisper});
@@ -173,7 +174,7 @@ TEST_F(SoundServer, AVoiceStopsWithThePlayer)
 {
     const auto voice = tone(550, -10);
     {
-        VoicePlayer player(nullptr, [](const std::string&) {});
+        VoicePlayer player(nullptr, sound_, [](const std::string&) {});
         player.say(Recording{voice});
         ASSERT_TRUE(eventually([&] { return hearing(550); }));
     }

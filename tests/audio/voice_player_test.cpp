@@ -86,13 +86,14 @@ protected:
     TempLibrary folder_;
     Heard heard_;
     FakeSpeech speech_{heard_};
+    SoundPlayer sound_{[] {}};
 };
 
 TEST_F(NoSoundBackend, EachRecordingThatCannotBePlayedIsReportedOnceWithItsFileAndWhy)
 {
     const auto text = folder_.addFile("cat.m4a", "a word, not a sound");
     const auto missing = folder_.root() / "dog.m4a";
-    VoicePlayer player(&speech_, [&](const std::string& problem) { heard_.add(problem); });
+    VoicePlayer player(&speech_, sound_, [&](const std::string& problem) { heard_.add(problem); });
     player.say(Recording{text});
     heard_.waitFor(1);
     player.say(Speech{"en", "cat", ""});
@@ -114,7 +115,7 @@ TEST_F(NoSoundBackend, EachRecordingThatCannotBePlayedIsReportedOnceWithItsFileA
 
 TEST_F(NoSoundBackend, SayAndStopReturnWhileAVoiceIsBeingMade)
 {
-    VoicePlayer player(&speech_, [&](const std::string& problem) { heard_.add(problem); });
+    VoicePlayer player(&speech_, sound_, [&](const std::string& problem) { heard_.add(problem); });
     speech_.hold();
     player.say(Speech{"fr", "chat", "le chat dort"});
     heard_.waitFor(1);
@@ -131,7 +132,7 @@ TEST_F(NoSoundBackend, SayAndStopReturnWhileAVoiceIsBeingMade)
 TEST_F(NoSoundBackend, WithoutASpeechEngineSpeechIsSilentAndNothingIsReported)
 {
     const auto text = folder_.addFile("cat.m4a", "a word, not a sound");
-    VoicePlayer player(nullptr, [&](const std::string& problem) { heard_.add(problem); });
+    VoicePlayer player(nullptr, sound_, [&](const std::string& problem) { heard_.add(problem); });
     player.say(Speech{"en", "cat", ""});
     std::this_thread::sleep_for(100ms); // lets it be tried before the next voice replaces it
     player.say(Recording{text});

@@ -1,4 +1,4 @@
-#include "platform/audio/wav.h"
+#include "sound/wav.h"
 
 #include "platform/audio/recording_decoder.h"
 

@@ -6,7 +6,7 @@
 #include "check/text_report.h"
 #include "game/phrase.h"
 #include "game/results.h"
-#include "platform/audio/wav.h"
+#include "sound/wav.h"
 #include "platform/qt/desktop_sound.h"
 #include "qt/heif_bytes.h"
 #include "qt/picture_bytes.h"

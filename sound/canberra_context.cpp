@@ -1,20 +1,20 @@
-#include "platform/audio/sound_context.h"
+#include "sound/canberra_context.h"
 
 #include <canberra.h>
 
 namespace lumble {
 
-void SoundContextDeleter::operator()(ca_context* context) const
+void CanberraContextDeleter::operator()(ca_context* context) const
 {
     ca_context_destroy(context);
 }
 
-SoundContext openSoundContext()
+CanberraContext openCanberraContext()
 {
     ca_context* raw = nullptr;
     if (ca_context_create(&raw) < 0)
         return nullptr;
-    SoundContext context(raw);
+    CanberraContext context(raw);
     ca_context_change_props(raw, CA_PROP_APPLICATION_NAME, "Lumble", CA_PROP_APPLICATION_ID,
                             "io.github.lumble.Lumble", nullptr);
     if (ca_context_open(raw) < 0)

@@ -1,4 +1,4 @@
-#include "platform/qt/alert_sound.h"
+#include "sound/sound_player.h"
 
 #include <gtest/gtest.h>
 
@@ -23,12 +23,12 @@ TEST_F(NoSoundBackend, EverySoundNotPlayedIsReportedOnceOffTheCallersThread)
     std::mutex mutex;
     std::vector<std::thread::id> reporters;
     {
-        AlertSound sound([&] {
+        SoundPlayer sound([&] {
             std::lock_guard lock(mutex);
             reporters.push_back(std::this_thread::get_id());
         });
         for (int i = 0; i < 3; ++i)
-            sound.play();
+            sound.ringBell();
     } // the sounds already asked for are still tried before it goes
     ASSERT_EQ(reporters.size(), 3u);
     for (const auto& reporter : reporters)
@@ -39,7 +39,7 @@ TEST_F(NoSoundBackend, NothingIsReportedWithoutAPlay)
 {
     int reports = 0;
     {
-        AlertSound sound([&] { ++reports; });
+        SoundPlayer sound([&] { ++reports; });
     }
     EXPECT_EQ(reports, 0);
 }
