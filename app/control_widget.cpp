@@ -1,7 +1,7 @@
 #include "app/control_widget.h"
 
 #include "app/phrase_label.h"
-#include "platform/qt/qt_text.h"
+#include "desktop/qt_text.h"
 
 #include <QCheckBox>
 #include <QComboBox>

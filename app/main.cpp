@@ -1,14 +1,14 @@
 #include "app/app.h"
+#include "app/desktop_sound.h"
 #include "app/qorvi_wendaro.h"
-#include "platform/disk_folder_lister.h"
-#include "platform/file_text_reader.h"
-#include "platform/program_folder.h"
-#include "platform/qt/desktop_sound.h"
-#include "platform/qt/qt_program_exit.h"
-#include "platform/qt/qt_screen.h"
-#include "platform/qt/word_picture.h"
-#include "platform/stderr_problem_log.h"
-#include "platform/system_random.h"
+#include "desktop/qt_program_exit.h"
+#include "desktop/qt_screen.h"
+#include "disk/disk_folder_lister.h"
+#include "disk/file_text_reader.h"
+#include "pictures/word_picture.h"
+#include "system/program_folder.h"
+#include "system/stderr_problem_log.h"
+#include "system/system_random.h"
 
 int main(int argc, char** argv)
 {

@@ -2,7 +2,7 @@
 
 #include "app/control_widget.h"
 #include "app/menu_bar.h"
-#include "platform/qt/qt_text.h"
+#include "desktop/qt_text.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

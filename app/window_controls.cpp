@@ -1,9 +1,9 @@
 #include "app/window_controls.h"
 
 #include "app/control_widget.h"
-#include "platform/qt/qt_image.h"
-#include "platform/qt/qt_text.h"
-#include "platform/qt/word_picture.h"
+#include "desktop/qt_text.h"
+#include "pictures/qt_image.h"
+#include "pictures/word_picture.h"
 
 #include <QCheckBox>
 #include <QComboBox>

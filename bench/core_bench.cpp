@@ -1,12 +1,12 @@
 // The game's rules without Qt: a key press, gathering a big word list, listing
 // one folder, and the word page's layout.
 #include "bench/typing.h"
+#include "disk/disk_folder_lister.h"
+#include "disk/file_text_reader.h"
 #include "game/game.h"
 #include "layout/page_layouts.h"
 #include "library/word_gathering.h"
 #include "platform/control_design.h"
-#include "platform/disk_folder_lister.h"
-#include "platform/file_text_reader.h"
 #include "support/fakes.h"
 #include "support/in_memory_pictures.h"
 #include "support/recording_lister.h"

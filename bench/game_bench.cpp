@@ -13,18 +13,18 @@
 //   game_bench say DIR LIST          plays DIR/words/LIST through the desktop's sound as told on stdin:
 //                                    each line presents the next word (the first presses Start) and
 //                                    prints "shown PRESSED PAINTED WORD" in seconds of CLOCK_MONOTONIC
+#include "app/desktop_sound.h"
 #include "app/qorvi_wendaro.h"
 #include "bench/bench_inputs.h"
 #include "bench/libheif_floor.h"
 #include "bench/typing.h"
+#include "disk/disk_folder_lister.h"
+#include "disk/file_text_reader.h"
 #include "library/word_gathering.h"
-#include "platform/disk_folder_lister.h"
-#include "platform/file_text_reader.h"
-#include "platform/qt/desktop_sound.h"
-#include "platform/qt/word_picture.h"
-#include "platform/system_random.h"
+#include "pictures/word_picture.h"
 #include "support/fakes.h"
 #include "support/temp_library.h"
+#include "system/system_random.h"
 
 #include <QApplication>
 #include <QComboBox>

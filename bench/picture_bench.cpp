@@ -3,8 +3,8 @@
 #include "bench/bench_inputs.h"
 #include "bench/libheif_floor.h"
 #include "layout/page_layouts.h"
+#include "pictures/word_picture.h"
 #include "platform/control_design.h"
-#include "platform/qt/word_picture.h"
 
 #include <QGuiApplication>
 #include <QImageReader>

@@ -1,10 +1,10 @@
 // How long the computer voice takes to make a word, and a word with its
 // phrase, ready to play: the median and the worst of 20 of each, per language,
 // and what the first saying costs without the warm-up the voice does itself.
-#include "platform/speech/computer_voice.h"
-#include "platform/speech/espeak_voices.h"
-#include "platform/speech/flite_voice.h"
-#include "platform/speech/pace.h"
+#include "speech/computer_voice.h"
+#include "speech/espeak_voices.h"
+#include "speech/flite_voice.h"
+#include "speech/pace.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,8 +1,8 @@
 // A voice made ready to play: the first 20 s of a recording decoded, and
 // brought to the bell's loudness, for each recording in the folder named by
 // LUMBLE_BENCH_VOICES (run_bench.sh makes one 30-second tone per format).
-#include "platform/audio/loudness.h"
-#include "platform/audio/recording_decoder.h"
+#include "recordings/loudness.h"
+#include "recordings/recording_decoder.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // Decodes the part of a recording that is played, once, as the player does,
 // and prints the process's peak resident memory: a two-hour memo should cost
 // what a short recording does.   voice_memory FILE
-#include "platform/audio/recording_decoder.h"
+#include "recordings/recording_decoder.h"
 
 #include <sys/resource.h>
 

@@ -3,10 +3,10 @@
 // Usage: voice_sample FOLDER flite kal|kal16|slt|rms|awb TEXT...
 //        voice_sample FOLDER espeak VOICE TEXT...        (VOICE as espeak-ng -v takes it)
 //        voice_sample FOLDER lumble LANGUAGE TEXT...     (the game's own choice)
-#include "platform/speech/computer_voice.h"
-#include "platform/speech/espeak_voices.h"
-#include "platform/speech/flite_voice.h"
-#include "platform/speech/pace.h"
+#include "speech/computer_voice.h"
+#include "speech/espeak_voices.h"
+#include "speech/flite_voice.h"
+#include "speech/pace.h"
 
 #include <algorithm>
 #include <cmath>

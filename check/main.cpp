@@ -6,9 +6,10 @@
 #include "check/sheet_place.h"
 #include "check/text_report.h"
 #include "check/voices/installed_voice_probe.h"
-#include "platform/disk_folder_lister.h"
-#include "platform/file_text_reader.h"
-#include "platform/program_folder.h"
+#include "disk/disk_folder_lister.h"
+#include "disk/file_text_reader.h"
+#include "platform/words_folder.h"
+#include "system/program_folder.h"
 
 #include <QCommandLineParser>
 #include <QFile>

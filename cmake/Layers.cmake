@@ -5,17 +5,24 @@ function(lumble_warnings target)
 endfunction()
 
 # One layer of the program, built from the folder that calls this: a static
-# library whose headers are reached as <folder>/<file>.h through an include
-# folder that holds this layer alone. A file therefore sees only the layers
-# its target links, and an include against the layering fails to build.
-#   lumble_layer(<target> <folder> SOURCES <file>... [LINKS <target>...])
+# library (headers alone: an interface library) whose headers are reached as
+# <folder>/<file>.h through an include folder that holds this layer alone. A
+# file therefore sees only the layers its target links, and an include against
+# the layering fails to build.
+#   lumble_layer(<target> <folder> [SOURCES <file>...] [LINKS <target>...])
 function(lumble_layer target folder)
     cmake_parse_arguments(PARSE_ARGV 2 layer "" "" "SOURCES;LINKS")
-    add_library(${target} STATIC ${layer_SOURCES})
     set(root ${PROJECT_BINARY_DIR}/layers/${target})
     cmake_path(GET folder PARENT_PATH parent)
     file(MAKE_DIRECTORY ${root}/${parent})
     file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${folder} SYMBOLIC)
+    if(NOT layer_SOURCES)
+        add_library(${target} INTERFACE)
+        target_include_directories(${target} INTERFACE ${root})
+        target_link_libraries(${target} INTERFACE ${layer_LINKS})
+        return()
+    endif()
+    add_library(${target} STATIC ${layer_SOURCES})
     target_include_directories(${target} PUBLIC ${root})
     target_link_libraries(${target} PUBLIC ${layer_LINKS})
     lumble_warnings(${target})

@@ -2,8 +2,8 @@
 // picture or nothing, never a crash or a leak, and a picture rendered is
 // always the size asked.
 #include "fuzz/require.h"
-#include "platform/qt/qt_image.h"
-#include "platform/qt/word_picture.h"
+#include "pictures/qt_image.h"
+#include "pictures/word_picture.h"
 
 #include <sys/mman.h>
 #include <unistd.h>

@@ -2,8 +2,8 @@
 // through the loudness the player sets: a sound or a reason, never a crash,
 // a leak or a sound louder than the loudspeaker takes.
 #include "fuzz/require.h"
-#include "platform/audio/loudness.h"
-#include "platform/audio/recording_decoder.h"
+#include "recordings/loudness.h"
+#include "recordings/recording_decoder.h"
 
 #include <cmath>
 #include <cstdint>
@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(decoded.problem.empty() != pcm.samples.empty());
     require(pcm.sampleRate == lumble::playRate);
     require(pcm.samples.size() <= std::size_t{lumble::longestVoiceSeconds} * lumble::playRate);
-    require(!decoded.cut || pcm.samples.size() == std::size_t{lumble::longestVoiceSeconds} * lumble::playRate);
+    require(!decoded.cut ||
+            pcm.samples.size() == std::size_t{lumble::longestVoiceSeconds} * lumble::playRate);
     for (const float sample : pcm.samples)
         require(std::abs(sample) <= 1.0f);
     const bool silent = !lumble::loudness(pcm);

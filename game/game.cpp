@@ -10,7 +10,7 @@
 #include "library/unreadable_folder_noter.h"
 #include "library/word_gathering.h"
 #include "platform/control_design.h"
-#include "platform/program_folder.h"
+#include "platform/words_folder.h"
 #include "text/unicode_text.h"
 
 namespace lumble {

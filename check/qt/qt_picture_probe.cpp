@@ -1,8 +1,8 @@
 #include "check/qt/qt_picture_probe.h"
 
-#include "platform/qt/qt_image.h"
-#include "platform/qt/word_picture.h"
-#include "platform/regular_file.h"
+#include "disk/regular_file.h"
+#include "pictures/qt_image.h"
+#include "pictures/word_picture.h"
 
 #include <QBuffer>
 #include <QPainter>

@@ -3,8 +3,8 @@
 #include "check/item_text.h"
 #include "check/qt/qt_picture_probe.h"
 #include "check/text_report.h"
-#include "platform/qt/qt_text.h"
-#include "platform/qt/word_picture.h"
+#include "desktop/qt_text.h"
+#include "pictures/word_picture.h"
 #include "text/unicode_text.h"
 
 #include <QBuffer>

@@ -1,6 +1,6 @@
 #include "check/voices/installed_voice_probe.h"
 
-#include "platform/audio/recording_probe.h"
+#include "recordings/recording_probe.h"
 
 namespace lumble {
 

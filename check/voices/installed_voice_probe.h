@@ -1,7 +1,7 @@
 #pragma once
 
 #include "check/voice_probe.h"
-#include "platform/speech/voice_catalog.h"
+#include "speech/voice_catalog.h"
 
 namespace lumble {
 

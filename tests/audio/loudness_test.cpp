@@ -1,6 +1,6 @@
-#include "platform/audio/loudness.h"
+#include "recordings/loudness.h"
 
-#include "platform/audio/recording_decoder.h"
+#include "recordings/recording_decoder.h"
 
 #include "audio/tones.h"
 #include "support/temp_library.h"

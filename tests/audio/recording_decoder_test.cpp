@@ -1,6 +1,6 @@
-#include "platform/audio/recording_decoder.h"
+#include "recordings/recording_decoder.h"
 
-#include "platform/audio/file_bytes.h"
+#include "recordings/file_bytes.h"
 
 #include "audio/tones.h"
 #include "support/temp_library.h"

@@ -1,4 +1,4 @@
-#include "platform/audio/recording_decoder.h"
+#include "recordings/recording_decoder.h"
 
 #include "audio/tones.h"
 #include "support/temp_library.h"

@@ -1,4 +1,4 @@
-#include "platform/audio/recording_probe.h"
+#include "recordings/recording_probe.h"
 
 #include "audio/tones.h"
 #include "support/temp_library.h"

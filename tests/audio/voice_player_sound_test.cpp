@@ -1,6 +1,6 @@
-#include "platform/audio/voice_player.h"
+#include "voices/voice_player.h"
 
-#include "platform/audio/loudness.h"
+#include "recordings/loudness.h"
 
 #include "audio/tones.h"
 #include "support/temp_library.h"

@@ -1,4 +1,4 @@
-#include "platform/audio/voice_player.h"
+#include "voices/voice_player.h"
 
 #include "support/temp_library.h"
 

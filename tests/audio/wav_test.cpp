@@ -1,6 +1,6 @@
 #include "sound/wav.h"
 
-#include "platform/audio/recording_decoder.h"
+#include "recordings/recording_decoder.h"
 
 #include <gtest/gtest.h>
 

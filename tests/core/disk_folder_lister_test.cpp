@@ -1,4 +1,4 @@
-#include "platform/disk_folder_lister.h"
+#include "disk/disk_folder_lister.h"
 #include "support/temp_library.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/file_text_reader.h"
+#include "disk/file_text_reader.h"
 #include "support/temp_library.h"
 
 #include <gtest/gtest.h>

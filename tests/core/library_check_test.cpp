@@ -1,7 +1,7 @@
 #include "check/item_text.h"
 #include "check/library_check.h"
-#include "platform/disk_folder_lister.h"
-#include "platform/file_text_reader.h"
+#include "disk/disk_folder_lister.h"
+#include "disk/file_text_reader.h"
 #include "support/temp_library.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/stderr_problem_log.h"
+#include "system/stderr_problem_log.h"
 
 #include <gtest/gtest.h>
 

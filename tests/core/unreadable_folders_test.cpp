@@ -1,6 +1,6 @@
+#include "disk/disk_folder_lister.h"
+#include "disk/file_text_reader.h"
 #include "game/game.h"
-#include "platform/disk_folder_lister.h"
-#include "platform/file_text_reader.h"
 #include "support/fakes.h"
 #include "support/in_memory_pictures.h"
 #include "support/temp_library.h"

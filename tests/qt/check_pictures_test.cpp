@@ -1,8 +1,8 @@
 // lumble-check opens pictures with the game's decoder and puts them on its sheet.
 #include "check/qt/qt_picture_probe.h"
 #include "check/qt/sheet.h"
-#include "platform/disk_folder_lister.h"
-#include "platform/file_text_reader.h"
+#include "disk/disk_folder_lister.h"
+#include "disk/file_text_reader.h"
 #include "qt/picture_bytes.h"
 #include "support/temp_library.h"
 #include "support/unprivileged.h"

@@ -1,4 +1,4 @@
-#include "platform/qt/colour_planes.h"
+#include "pictures/colour_planes.h"
 
 #include <gtest/gtest.h>
 

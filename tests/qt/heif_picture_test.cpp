@@ -1,7 +1,7 @@
 // HEIF and AVIF word items, made by heif-enc at run time, through the same
 // entry the game opens every word item with.
-#include "platform/qt/qt_image.h"
-#include "platform/qt/word_picture.h"
+#include "pictures/qt_image.h"
+#include "pictures/word_picture.h"
 #include "qt/heif_bytes.h"
 #include "support/temp_library.h"
 

@@ -1,16 +1,16 @@
 // Everything a parent may copy into `words` from a phone, a camera, a USB stick
 // or a download: the game plays on, shows no crash and changes no file.
+#include "app/desktop_sound.h"
 #include "check/library_check.h"
 #include "check/qt/qt_picture_probe.h"
 #include "check/qt/sheet.h"
 #include "check/text_report.h"
 #include "game/phrase.h"
 #include "game/results.h"
-#include "sound/wav.h"
-#include "platform/qt/desktop_sound.h"
 #include "qt/heif_bytes.h"
 #include "qt/picture_bytes.h"
 #include "qt/window_fixture.h"
+#include "sound/wav.h"
 #include "support/unprivileged.h"
 #include "text/unicode_text.h"
 

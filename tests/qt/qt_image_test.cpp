@@ -1,4 +1,4 @@
-#include "platform/qt/qt_image.h"
+#include "pictures/qt_image.h"
 
 #include <QColor>
 

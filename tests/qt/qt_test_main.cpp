@@ -1,5 +1,5 @@
 #include "app/app.h"
-#include "platform/stderr_problem_log.h"
+#include "system/stderr_problem_log.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "app/window_controls.h"
-#include "platform/qt/word_picture.h"
+#include "pictures/word_picture.h"
 #include "support/in_memory_pictures.h"
 
 #include <QLabel>

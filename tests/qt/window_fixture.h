@@ -1,11 +1,11 @@
 #pragma once
 
 #include "app/qorvi_wendaro.h"
+#include "desktop/qt_text.h"
+#include "disk/disk_folder_lister.h"
+#include "disk/file_text_reader.h"
+#include "pictures/word_picture.h"
 #include "platform/control_design.h"
-#include "platform/disk_folder_lister.h"
-#include "platform/file_text_reader.h"
-#include "platform/qt/qt_text.h"
-#include "platform/qt/word_picture.h"
 #include "support/fakes.h"
 #include "support/temp_library.h"
 

@@ -1,5 +1,5 @@
-#include "platform/qt/qt_image.h"
-#include "platform/qt/word_picture.h"
+#include "pictures/qt_image.h"
+#include "pictures/word_picture.h"
 #include "qt/picture_bytes.h"
 #include "support/temp_library.h"
 

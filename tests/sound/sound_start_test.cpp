@@ -1,5 +1,5 @@
-#include "platform/audio/voice_player.h"
 #include "sound/sound_player.h"
+#include "voices/voice_player.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/speech/computer_voice.h"
+#include "speech/computer_voice.h"
 
 #include "speech/desktop_environment.h"
 

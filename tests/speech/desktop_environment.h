@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/speech/desktop_language.h"
+#include "speech/desktop_language.h"
 
 #include <string>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "platform/speech/desktop_language.h"
+#include "speech/desktop_language.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/speech/language_tag.h"
+#include "speech/language_tag.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/speech/spoken_pause.h"
+#include "speech/spoken_pause.h"
 
 #include <gtest/gtest.h>
 

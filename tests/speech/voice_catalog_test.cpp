@@ -1,4 +1,4 @@
-#include "platform/speech/voice_catalog.h"
+#include "speech/voice_catalog.h"
 
 #include "speech/desktop_environment.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/disk_folder_lister.h"
+#include "disk/disk_folder_lister.h"
 
 #include <set>
 #include <string>

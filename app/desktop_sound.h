@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/sound.h"
+#include "sound/sound_player.h"
+#include "speech/computer_voice.h"
+#include "voices/voice_player.h"
+
+#include <functional>
+#include <string>
+
+namespace lumble {
+
+// The desktop's loudspeaker: the sound theme's bell for a wrong letter (the X
+// bell where no sound can be played), and the words' voices, recorded or
+// spoken by the computer voice, through the one sound player. This class only
+// carries what the sound's threads tell back to the user-interface thread.
+class DesktopSound : public Sound {
+public:
+    DesktopSound();
+
+    void beep() override;
+    void say(const Voice& voice) override;
+    void stopVoice() override;
+
+    // Runs on the user-interface thread, once for each recording that cannot be
+    // played and each language no computer voice speaks.
+    void setVoiceProblemHandler(std::function<void(const std::string&)> handler);
+
+private:
+    // From the voice's thread.
+    void tellVoiceProblem(const std::string& problem);
+
+    std::function<void(const std::string&)> voiceProblem_;
+    SoundPlayer soundPlayer_;
+    ComputerVoice computerVoice_;
+    VoicePlayer voicePlayer_;
+};
+
+} // namespace lumble

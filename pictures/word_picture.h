@@ -1,0 +1,48 @@
+#pragma once
+
+#include "pictures/heif_picture.h"
+#include "platform/picture_source.h"
+
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+
+#include <memory>
+
+namespace lumble {
+
+// One word item's picture: its size read from the file's header, then decoded
+// straight to the size the word page shows it at. Decoding at that size, and not
+// at the photo's full size, keeps a 50-megapixel photo quick and memory small.
+class WordPicture : public Picture {
+public:
+    // Nothing when the entry is not a regular file that Qt, or libheif for
+    // HEIF and AVIF, can read as a picture.
+    static std::unique_ptr<WordPicture> open(const FolderEntry& item);
+
+    Size size() const override { return size_; }
+    // The file's format as Qt's readers name it: "png", "jpeg", "svg", ...
+    QByteArray format() { return reader_.format(); }
+    Image render(Size target, double devicePixelRatio) override;
+
+private:
+    WordPicture(std::unique_ptr<QFile> file, Size size);
+    explicit WordPicture(std::unique_ptr<HeifPicture> heif);
+    QImage renderWithQt(Size pixels);
+
+    std::unique_ptr<QFile> file_;
+    QImageReader reader_;
+    Size size_;
+    std::unique_ptr<HeifPicture> heif_; // read by libheif instead of Qt when set
+};
+
+// Word items opened by Qt's image readers.
+class QtPictureSource : public PictureSource {
+public:
+    std::unique_ptr<Picture> open(const FolderEntry& item) const override { return WordPicture::open(item); }
+};
+
+// The neutral picture shown for a word item that is not a picture.
+QImage placeholderPicture(Size size);
+
+} // namespace lumble

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/speech_synthesizer.h"
+#include "speech/espeak_voices.h"
+#include "speech/flite_voice.h"
+#include "speech/voice_catalog.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+namespace lumble {
+
+// The computer voice: each language said by the voice the catalogue gives it,
+// at a pace for young children; the word, then after a pause the phrase.
+class ComputerVoice final : public SpeechSynthesizer {
+public:
+    // Told once per language that no installed voice speaks, in one line for the adult.
+    using Notice = std::function<void(const std::string&)>;
+
+    explicit ComputerVoice(Notice onMissingVoice = {}, const Environment& environment = processEnvironment);
+
+    // Both engines say a first word, so that the first word a child sees is
+    // spoken as quickly as the rest.
+    void prepare() override;
+
+    // From one thread at a time, as the interface is called.
+    std::optional<Pcm> synthesize(const Speech& speech) override;
+
+private:
+    std::optional<Pcm> make(const Speech& speech);
+    std::optional<Pcm> say(const std::string& text, const SpokenLanguage& spoken);
+
+    Notice onMissingVoice_;
+    VoiceCatalog catalog_;
+    FliteVoice english_;
+    EspeakVoices espeak_;
+    std::map<std::string, SpokenLanguage> languages_; // by the tag asked
+    std::set<std::string> reported_;                  // comparable tags
+    // The last speech made: a press of the picture says it again at once.
+    Speech lastSpeech_;
+    std::optional<Pcm> lastSound_;
+};
+
+} // namespace lumble
