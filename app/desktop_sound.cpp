@@ -1,5 +1,7 @@
 #include "app/desktop_sound.h"
 
+#include "sound/voice_plugin_loader.h"
+
 #include <QApplication>
 
 namespace lumble {
@@ -14,14 +16,17 @@ template <typename Work> void onUserInterfaceThread(Work work)
 
 } // namespace
 
-DesktopSound::DesktopSound()
+DesktopSound::DesktopSound(const std::filesystem::path& programFolder)
     // Rung on the user-interface thread, where Qt's X connection lives. Only
     // where the sound was not played: Metacity turns an X bell into the
     // theme's bell as well, and the child would hear two.
     : soundPlayer_([] { onUserInterfaceThread([] { QApplication::beep(); }); }),
-      computerVoice_([this](const std::string& problem) { tellVoiceProblem(problem); }),
-      voicePlayer_(&computerVoice_, soundPlayer_,
-                   [this](const std::string& problem) { tellVoiceProblem(problem); })
+      voicePlayer_(
+          [this, programFolder] {
+              return loadVoicePlugin(programFolder,
+                                     [this](const std::string& problem) { tellVoiceProblem(problem); });
+          },
+          soundPlayer_)
 {
 }
 
@@ -46,6 +51,11 @@ void DesktopSound::say(const Voice& voice)
 void DesktopSound::stopVoice()
 {
     voicePlayer_.stop();
+}
+
+void DesktopSound::prepareVoicesIf(std::function<bool()> wanted)
+{
+    voicePlayer_.prepareIf(std::move(wanted));
 }
 
 void DesktopSound::setVoiceProblemHandler(std::function<void(const std::string&)> handler)

@@ -2,9 +2,9 @@
 
 #include "platform/sound.h"
 #include "sound/sound_player.h"
-#include "speech/computer_voice.h"
-#include "voices/voice_player.h"
+#include "sound/voice_player.h"
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -16,7 +16,8 @@ namespace lumble {
 // carries what the sound's threads tell back to the user-interface thread.
 class DesktopSound : public Sound {
 public:
-    DesktopSound();
+    // The voices' plugin is looked for in `programFolder`.
+    explicit DesktopSound(const std::filesystem::path& programFolder);
 
     void beep() override;
     void say(const Voice& voice) override;
@@ -25,6 +26,9 @@ public:
     // Runs on the user-interface thread, once for each recording that cannot be
     // played and each language no computer voice speaks.
     void setVoiceProblemHandler(std::function<void(const std::string&)> handler);
+    // Returns at once. On the voices' thread, asks `wanted` and, when it says
+    // voices will be heard, loads their libraries and readies their engines.
+    void prepareVoicesIf(std::function<bool()> wanted);
 
 private:
     // From the voice's thread.
@@ -32,7 +36,6 @@ private:
 
     std::function<void(const std::string&)> voiceProblem_;
     SoundPlayer soundPlayer_;
-    ComputerVoice computerVoice_;
     VoicePlayer voicePlayer_;
 };
 

@@ -5,10 +5,14 @@
 #include "desktop/qt_screen.h"
 #include "disk/disk_folder_lister.h"
 #include "disk/file_text_reader.h"
+#include "game/word_voice.h"
 #include "pictures/word_picture.h"
+#include "platform/words_folder.h"
 #include "system/program_folder.h"
 #include "system/stderr_problem_log.h"
 #include "system/system_random.h"
+
+#include <QTimer>
 
 int main(int argc, char** argv)
 {
@@ -19,7 +23,7 @@ int main(int argc, char** argv)
     lumble::FileTextReader reader;
     lumble::QtPictureSource pictures;
     lumble::SystemRandom random;
-    lumble::DesktopSound sound;
+    lumble::DesktopSound sound(lumble::programFolder());
     lumble::QtScreen screen;
     lumble::QtProgramExit exit;
     qorviWendaro window(
@@ -29,5 +33,13 @@ int main(int argc, char** argv)
     sound.setVoiceProblemHandler(
         [&window](const std::string& problem) { window.game().reportVoiceProblem(problem); });
     window.showOnMainScreen();
+    // Once the start page is up, and only for a library with voices, their
+    // libraries load in the background, ready for the first word.
+    QTimer::singleShot(0, [&sound] {
+        sound.prepareVoicesIf([] {
+            const lumble::DiskFolderLister ownLister; // this runs on the voices' thread
+            return lumble::libraryHasVoices(ownLister, lumble::programFolder() / lumble::wordsFolderName);
+        });
+    });
     return app.exec();
 }

@@ -3,6 +3,8 @@
 #include "game/phrase.h"
 #include "text/unicode_text.h"
 
+#include <algorithm>
+
 namespace lumble {
 
 namespace {
@@ -66,6 +68,23 @@ std::optional<Voice> voiceFor(const FolderLister& lister, const FolderEntry& ite
     if (equalsIgnoringCase(phrase, word))
         phrase.clear();
     return Speech{*speechLanguage, word, std::move(phrase)};
+}
+
+bool libraryHasVoices(const FolderLister& lister, const std::filesystem::path& words)
+{
+    const auto named = [](const FolderListing& listing, const char* name) {
+        return std::ranges::any_of(listing.entries,
+                                   [&](const FolderEntry& entry) { return entry.name == name; });
+    };
+    for (const FolderEntry& list : lister.list(words).entries) {
+        const FolderListing groups = lister.list(list.path);
+        if (named(groups, speechFileName))
+            return true;
+        for (const FolderEntry& group : groups.entries)
+            if (named(lister.list(group.path), voiceFolderName))
+                return true;
+    }
+    return false;
 }
 
 } // namespace lumble

@@ -29,6 +29,10 @@ std::optional<FolderEntry> recordingFor(const FolderListing& voices, const std::
 std::optional<std::string> speechLanguageOf(const TextFileReader& reader,
                                             const std::filesystem::path& wordList);
 
+// Whether any word of the library (`words`) may be heard: a list asks for the
+// computer voice, or a group has recordings.
+bool libraryHasVoices(const FolderLister& lister, const std::filesystem::path& words);
+
 // What a word item says when presented: its recording, else the computer voice
 // when its list asks for one (`speechLanguage`), else nothing.
 std::optional<Voice> voiceFor(const FolderLister& lister, const FolderEntry& item, const std::string& word,

@@ -42,15 +42,6 @@ std::optional<Pcm> ComputerVoice::say(const std::string& text, const SpokenLangu
 
 std::optional<Pcm> ComputerVoice::synthesize(const Speech& speech)
 {
-    if (!lastSound_ || speech != lastSpeech_) {
-        lastSound_ = make(speech);
-        lastSpeech_ = speech;
-    }
-    return lastSound_;
-}
-
-std::optional<Pcm> ComputerVoice::make(const Speech& speech)
-{
     if (speech.word.find_first_not_of(" \t\n") == std::string::npos)
         return std::nullopt;
     auto known = languages_.find(speech.language);

@@ -30,7 +30,6 @@ public:
     std::optional<Pcm> synthesize(const Speech& speech) override;
 
 private:
-    std::optional<Pcm> make(const Speech& speech);
     std::optional<Pcm> say(const std::string& text, const SpokenLanguage& spoken);
 
     Notice onMissingVoice_;
@@ -39,9 +38,6 @@ private:
     EspeakVoices espeak_;
     std::map<std::string, SpokenLanguage> languages_; // by the tag asked
     std::set<std::string> reported_;                  // comparable tags
-    // The last speech made: a press of the picture says it again at once.
-    Speech lastSpeech_;
-    std::optional<Pcm> lastSound_;
 };
 
 } // namespace lumble

@@ -1,4 +1,6 @@
-#include "voices/voice_player.h"
+#include "sound/voice_player.h"
+
+#include "audio/word_voices.h"
 
 #include "recordings/loudness.h"
 
@@ -150,7 +152,8 @@ TEST_F(SoundServer, AVoiceIsHeardAtTheBellsLoudnessReplacedFromItsStartAndStoppe
     const auto whisper = tone(440, -40);
     const auto shout = tone(660, -3);
     std::vector<std::string> problems;
-    VoicePlayer player(nullptr, sound_, [&](const std::string& problem) { problems.push_back(problem); });
+    VoicePlayer player(wordVoices(nullptr, [&](const std::string& problem) { problems.push_back(problem); }),
+                       sound_);
     ASSERT_TRUE(eventually([&] { return silent(); }));
 
     player.say(Recording{whisper});
@@ -174,7 +177,7 @@ TEST_F(SoundServer, AVoiceStopsWithThePlayer)
 {
     const auto voice = tone(550, -10);
     {
-        VoicePlayer player(nullptr, sound_, [](const std::string&) {});
+        VoicePlayer player(wordVoices(nullptr, [](const std::string&) {}), sound_);
         player.say(Recording{voice});
         ASSERT_TRUE(eventually([&] { return hearing(550); }));
     }

@@ -1,4 +1,6 @@
-#include "voices/voice_player.h"
+#include "sound/voice_player.h"
+
+#include "audio/word_voices.h"
 
 #include "support/temp_library.h"
 
@@ -93,7 +95,8 @@ TEST_F(NoSoundBackend, EachRecordingThatCannotBePlayedIsReportedOnceWithItsFileA
 {
     const auto text = folder_.addFile("cat.m4a", "a word, not a sound");
     const auto missing = folder_.root() / "dog.m4a";
-    VoicePlayer player(&speech_, sound_, [&](const std::string& problem) { heard_.add(problem); });
+    VoicePlayer player(wordVoices(&speech_, [&](const std::string& problem) { heard_.add(problem); }),
+                       sound_);
     player.say(Recording{text});
     heard_.waitFor(1);
     player.say(Speech{"en", "cat", ""});
@@ -115,7 +118,8 @@ TEST_F(NoSoundBackend, EachRecordingThatCannotBePlayedIsReportedOnceWithItsFileA
 
 TEST_F(NoSoundBackend, SayAndStopReturnWhileAVoiceIsBeingMade)
 {
-    VoicePlayer player(&speech_, sound_, [&](const std::string& problem) { heard_.add(problem); });
+    VoicePlayer player(wordVoices(&speech_, [&](const std::string& problem) { heard_.add(problem); }),
+                       sound_);
     speech_.hold();
     player.say(Speech{"fr", "chat", "le chat dort"});
     heard_.waitFor(1);
@@ -129,10 +133,22 @@ TEST_F(NoSoundBackend, SayAndStopReturnWhileAVoiceIsBeingMade)
               (std::vector<std::string>{"speech fr chat / le chat dort", "speech fr loup / "}));
 }
 
+TEST_F(NoSoundBackend, AVoiceSaidAgainIsNotMadeAgain)
+{
+    VoicePlayer player(wordVoices(&speech_, [&](const std::string& problem) { heard_.add(problem); }),
+                       sound_);
+    player.say(Speech{"en", "cat", ""});
+    heard_.waitFor(1);
+    player.say(Speech{"en", "cat", ""});
+    std::this_thread::sleep_for(100ms); // lets it be handled before the next voice replaces it
+    player.say(Speech{"en", "dog", ""});
+    EXPECT_EQ(heard_.waitFor(2), (std::vector<std::string>{"speech en cat / ", "speech en dog / "}));
+}
+
 TEST_F(NoSoundBackend, WithoutASpeechEngineSpeechIsSilentAndNothingIsReported)
 {
     const auto text = folder_.addFile("cat.m4a", "a word, not a sound");
-    VoicePlayer player(nullptr, sound_, [&](const std::string& problem) { heard_.add(problem); });
+    VoicePlayer player(wordVoices(nullptr, [&](const std::string& problem) { heard_.add(problem); }), sound_);
     player.say(Speech{"en", "cat", ""});
     std::this_thread::sleep_for(100ms); // lets it be tried before the next voice replaces it
     player.say(Recording{text});

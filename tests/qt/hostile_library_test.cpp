@@ -129,7 +129,7 @@ public:
     void say(const Voice& voice) override { desktop.say(voice); }
     void stopVoice() override { desktop.stopVoice(); }
 
-    DesktopSound desktop;
+    DesktopSound desktop{VOICE_PLUGIN_FOLDER};
 
 private:
     FakeSound& bell_;

@@ -1,5 +1,7 @@
 #include "sound/sound_player.h"
-#include "voices/voice_player.h"
+#include "sound/voice_player.h"
+
+#include "audio/word_voices.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +27,7 @@ TEST(SoundStart, TheBellAndTheVoicesAskedForAtOnceStartEveryTime)
         std::atomic<int> problems = 0;
         {
             SoundPlayer sound([] {});
-            VoicePlayer voices(nullptr, sound, [&](const std::string&) { ++problems; });
+            VoicePlayer voices(wordVoices(nullptr, [&](const std::string&) { ++problems; }), sound);
             std::jthread bell([&] { sound.ringBell(); });
             sound.playVoice(tone);
             voices.say(Recording{"/nonexistent/lumble/cat.m4a"});

@@ -187,24 +187,21 @@ TEST(ComputerVoiceThreadsTest, VoicesOnSeveralThreadsShareTheEnginesSafely)
         }
 }
 
-TEST(ComputerVoiceRepeatTest, TheSameSpeechAgainIsTheSameSound)
+TEST(ComputerVoiceRepeatTest, EachMakingOfTheSameSpeechIsNew)
 {
+    // The engines' noise differs from one making to the next; the voice
+    // player keeps the last sound for a press that says it again.
     ComputerVoice voice;
     const Speech cat{"en", "cat", "the cat sat on the mat"};
     const auto first = voice.synthesize(cat);
     const auto again = voice.synthesize(cat);
+    const auto alone = voice.synthesize({"en", "cat", {}});
     ASSERT_TRUE(first.has_value());
     ASSERT_TRUE(again.has_value());
-    EXPECT_EQ(again->samples, first->samples);
-
-    // The engines' noise differs from one making to the next.
-    const auto alone = voice.synthesize({"en", "cat", {}});
-    const auto afterAnother = voice.synthesize(cat);
     ASSERT_TRUE(alone.has_value());
-    ASSERT_TRUE(afterAnother.has_value());
     EXPECT_LT(seconds(*alone), seconds(*first));
-    expectSameLength(*afterAnother, *first);
-    EXPECT_NE(afterAnother->samples, first->samples);
+    expectSameLength(*again, *first);
+    EXPECT_NE(again->samples, first->samples);
 }
 
 TEST(ComputerVoiceEmptyTest, AnEmptyWordSaysNothing)
