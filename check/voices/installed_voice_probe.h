@@ -13,7 +13,7 @@ public:
     SpeechLanguage speechLanguage(const std::string& tag) override;
 
 private:
-    VoiceCatalog catalog_;
+    SpeakerCatalog catalog_;
 };
 
 } // namespace lumble

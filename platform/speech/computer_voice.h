@@ -34,9 +34,9 @@ private:
     std::optional<Pcm> say(const std::string& text, const SpokenLanguage& spoken);
 
     Notice onMissingVoice_;
-    VoiceCatalog catalog_;
-    FliteVoice english_;
-    EspeakVoices espeak_;
+    SpeakerCatalog catalog_;
+    FliteSpeaker english_;
+    EspeakSpeakers espeak_;
     std::map<std::string, SpokenLanguage> languages_; // by the tag asked
     std::set<std::string> reported_;                  // comparable tags
     // The last speech made: a press of the picture says it again at once.

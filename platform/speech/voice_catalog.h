@@ -7,27 +7,26 @@
 
 namespace lumble {
 
-// Which voice says a language's words.
+// Which speaker says a language's words.
 struct SpokenLanguage {
-    std::string language;    // the tag asked, or the desktop's for an empty one
-    std::string name;        // the language in English, such as "French (France)"
-    bool installed = false;  // false: the English voice speaks instead
-    std::string espeakVoice; // espeak-ng's voice that speaks it; empty: flite's English voice
+    std::string language;      // the tag asked, or the desktop's for an empty one
+    std::string name;          // the language in English, such as "French (France)"
+    bool installed = false;    // false: the English voice speaks instead
+    std::string espeakSpeaker; // the espeak-ng speaker's identifier; empty: flite's English speaker
 };
 
-// The installed voices by language, without making a sound: what lumble-check
+// The installed speakers by language, without making a sound: what lumble-check
 // reports of a list's `.speak`, and what the computer voice follows. English
-// is flite's clearest voice; every other language espeak-ng knows, its own.
-class VoiceCatalog {
+// is flite's clearest speaker; every other language espeak-ng knows, its own.
+class SpeakerCatalog {
 public:
-    explicit VoiceCatalog(const Environment& environment = processEnvironment);
+    explicit SpeakerCatalog(const Environment& environment = processEnvironment);
 
-    SpokenLanguage voiceFor(const std::string& tag) const;
-    bool hasVoiceFor(const std::string& tag) const { return voiceFor(tag).installed; }
+    SpokenLanguage speakerFor(const std::string& tag) const;
 
 private:
     std::string desktop_;
-    EspeakVoices espeak_;
+    EspeakSpeakers espeak_;
 };
 
 } // namespace lumble
