@@ -291,6 +291,37 @@ void decodeSound(AVFormatContext& format, const AVStream& stream, const AVCodec&
         decoded.problem = "empty: it holds no sound";
 }
 
+// FFmpeg reading through the reader; null when out of memory.
+std::unique_ptr<AVIOContext, IoDeleter> ioThrough(Reader& reader)
+{
+    auto* buffer = static_cast<std::uint8_t*>(av_malloc(ioBufferSize));
+    std::unique_ptr<AVIOContext, IoDeleter> io(
+        avio_alloc_context(buffer, ioBufferSize, 0, &reader, readPacket, nullptr, seekTo));
+    if (!io)
+        av_free(buffer);
+    return io;
+}
+
+// The container's sound stream, its other streams left unread; null with the problem when it has none to
+// play.
+const AVStream* soundStream(AVFormatContext& format, const AVCodec*& codecType, std::string& problem)
+{
+    avformat_find_stream_info(&format, nullptr);
+    const int index = av_find_best_stream(&format, AVMEDIA_TYPE_AUDIO, -1, -1, &codecType, 0);
+    if (index == AVERROR_STREAM_NOT_FOUND) {
+        problem = "not a sound recording: it holds no sound";
+        return nullptr;
+    }
+    if (index < 0) {
+        problem = "in a sound format that cannot be played";
+        return nullptr;
+    }
+    for (unsigned i = 0; i < format.nb_streams; ++i)
+        if (static_cast<int>(i) != index)
+            format.streams[i]->discard = AVDISCARD_ALL;
+    return format.streams[index];
+}
+
 } // namespace
 
 DecodedRecording decodeRecording(ByteSource& bytes)
@@ -305,35 +336,20 @@ DecodedRecording decodeRecording(ByteSource& bytes)
         return decoded;
     }
     Reader reader{bytes};
-    auto* buffer = static_cast<std::uint8_t*>(av_malloc(ioBufferSize));
-    std::unique_ptr<AVIOContext, IoDeleter> io(
-        avio_alloc_context(buffer, ioBufferSize, 0, &reader, readPacket, nullptr, seekTo));
+    const auto io = ioThrough(reader);
     if (!io) {
-        av_free(buffer);
         decoded.problem = outOfMemory;
         return decoded;
     }
     std::unique_ptr<AVFormatContext, FormatDeleter> format = openContainer(*io, reader, decoded.problem);
     if (!format)
         return decoded;
-    avformat_find_stream_info(format.get(), nullptr);
     const AVCodec* codecType = nullptr;
-    const int index = av_find_best_stream(format.get(), AVMEDIA_TYPE_AUDIO, -1, -1, &codecType, 0);
-    if (index == AVERROR_STREAM_NOT_FOUND) {
-        decoded.problem = "not a sound recording: it holds no sound";
+    const AVStream* stream = soundStream(*format, codecType, decoded.problem);
+    if (!stream)
         return decoded;
-    }
-    if (index < 0) {
-        decoded.problem = "in a sound format that cannot be played";
-        return decoded;
-    }
-    for (unsigned i = 0; i < format->nb_streams; ++i)
-        if (static_cast<int>(i) != index)
-            format->streams[i]->discard = AVDISCARD_ALL;
-    const AVStream& stream = *format->streams[index];
-    decoded.seconds = containerSeconds(*format, stream);
-
-    decodeSound(*format, stream, *codecType, reader, decoded);
+    decoded.seconds = containerSeconds(*format, *stream);
+    decodeSound(*format, *stream, *codecType, reader, decoded);
     return decoded;
 }
 
