@@ -248,6 +248,30 @@ std::unique_ptr<AVFormatContext, FormatDeleter> openContainer(AVIOContext& io, c
     return std::unique_ptr<AVFormatContext, FormatDeleter>(raw);
 }
 
+struct SoundRead {
+    bool convertible = true; // false: a frame could not be turned into samples
+    int packets = 0;         // of the stream, read
+};
+
+// Reads the stream's packets into `mono` until it is full or the stream ends.
+SoundRead readSound(AVFormatContext& format, const AVStream& stream, AVCodecContext& decoder,
+                    AVPacket& packet, AVFrame& frame, ToMono& mono)
+{
+    SoundRead read;
+    while (read.convertible && !mono.full() && av_read_frame(&format, &packet) >= 0) {
+        if (packet.stream_index == stream.index) {
+            ++read.packets;
+            read.convertible = decodePacket(decoder, &packet, frame, mono);
+        }
+        av_packet_unref(&packet);
+    }
+    if (read.convertible && !mono.full()) {
+        read.convertible = decodePacket(decoder, nullptr, frame, mono);
+        mono.finish();
+    }
+    return read;
+}
+
 // Decodes the stream's first longestVoiceSeconds into `decoded`, or says why it cannot.
 void decodeSound(AVFormatContext& format, const AVStream& stream, const AVCodec& codec, const Reader& reader,
                  DecodedRecording& decoded)
@@ -265,27 +289,15 @@ void decodeSound(AVFormatContext& format, const AVStream& stream, const AVCodec&
         return;
     }
     ToMono mono(decoded.pcm.samples);
-    bool convertible = true;
-    int packets = 0;
-    while (convertible && !mono.full() && av_read_frame(&format, packet.get()) >= 0) {
-        if (packet->stream_index == stream.index) {
-            ++packets;
-            convertible = decodePacket(*decoder, packet.get(), *frame, mono);
-        }
-        av_packet_unref(packet.get());
-    }
-    if (convertible && !mono.full()) {
-        convertible = decodePacket(*decoder, nullptr, *frame, mono);
-        mono.finish();
-    }
+    const SoundRead read = readSound(format, stream, *decoder, *packet, *frame, mono);
     decoded.cut = mono.full();
     if (!decoded.pcm.samples.empty())
         return;
-    if (!convertible)
+    if (!read.convertible)
         decoded.problem = std::string("in a sound format that cannot be played: ") + codec.name;
     else if (reader.error)
         decoded.problem = unreadable(reader.error);
-    else if (packets > 0 || decoded.seconds.value_or(0) > 0)
+    else if (read.packets > 0 || decoded.seconds.value_or(0) > 0)
         decoded.problem = damaged;
     else
         decoded.problem = "empty: it holds no sound";
