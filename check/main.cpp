@@ -55,7 +55,7 @@ struct Options {
                              "FILE.html"};
 };
 
-void describe(QCommandLineParser& parser, const Options& options)
+void declareCommandLine(QCommandLineParser& parser, const Options& options)
 {
     parser.setApplicationDescription(
         "Shows every word item of a Lumble word library as the child will meet it, "
@@ -104,7 +104,7 @@ Request requestOf(const QCommandLineParser& parser, const Options& options,
     return request;
 }
 
-int check(const Request& request)
+int runCheck(const Request& request)
 {
     const lumble::DiskFolderLister lister;
     lumble::QtPictureProbe pictures(!request.sheet.empty());
@@ -138,7 +138,7 @@ int main(int argc, char** argv)
 
     QCommandLineParser parser;
     const Options options;
-    describe(parser, options);
+    declareCommandLine(parser, options);
     if (!parser.parse(arguments))
         return fail(parser.errorText().toStdString());
     const auto app = applicationFor(parser.isSet(options.quick), argc, argv);
@@ -147,5 +147,5 @@ int main(int argc, char** argv)
     const Request request = requestOf(parser, options, given);
     if (!request.problem.empty())
         return fail(request.problem);
-    return check(request);
+    return runCheck(request);
 }
