@@ -100,7 +100,7 @@ endif
 # (needs openclipart-svg, scour, librsvg2-bin and python3-pil) and its farm
 # animals' recordings (needs flite and ffmpeg).
 sample-words:
-	@/usr/bin/python3 tools/make_sample_words.py words
+	@/usr/bin/python3 tools/make_sample_words.py words docs/sample-pictures.txt
 	@bash tools/make_sample_voices.sh words
 
 # Pictures of the three pages, taken from the real program under Xvfb.

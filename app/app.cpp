@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "app/app_style.h"
+#include "game/adult_report.h"
 
 #include <exception>
 
@@ -25,12 +26,12 @@ bool App::notify(QObject* receiver, QEvent* event)
 void App::handleFailure(const std::string& problem)
 {
     if (!onFailure_) {
-        log_.write("unexpected failure: " + problem);
+        log_.write(lumble::unexpectedFailureLine(problem));
         return;
     }
     try {
         onFailure_(problem);
     } catch (...) {
-        log_.write("unexpected failure: " + problem + "; could not recover from it");
+        log_.write(lumble::unexpectedFailureLine(problem) + "; could not recover from it");
     }
 }

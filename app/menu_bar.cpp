@@ -71,10 +71,3 @@ void qorviWendaroMenuBar::build()
         menu->addAction(action);
     }
 }
-
-QAction* qorviWendaroMenuBar::entry(const QString& name) const
-{
-    if (auto* menu = findChild<QMenu*>(name))
-        return menu->menuAction();
-    return findChild<QAction*>(name);
-}

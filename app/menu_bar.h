@@ -10,9 +10,6 @@ public:
     // The single instance: built at the first request, the same one afterwards.
     static qorviWendaroMenuBar* request();
 
-    // The entry of that name anywhere below the menu bar, or null.
-    QAction* entry(const QString& name) const;
-
 private:
     qorviWendaroMenuBar();
     void build();

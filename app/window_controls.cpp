@@ -70,11 +70,6 @@ void WindowControls::setTextColour(Control control, lumble::Colour colour)
     ::setTextColour(widget(control), colour);
 }
 
-lumble::Page WindowControls::page() const
-{
-    return static_cast<lumble::Page>(panel()->currentIndex());
-}
-
 void WindowControls::setPage(lumble::Page page)
 {
     panel()->setCurrentIndex(static_cast<int>(page));

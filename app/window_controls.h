@@ -23,7 +23,6 @@ public:
     void setVisible(lumble::Control control, bool visible) override;
     void setText(lumble::Control control, const std::string& text) override;
     void setTextColour(lumble::Control control, lumble::Colour colour) override;
-    lumble::Page page() const override;
     void setPage(lumble::Page page) override;
     void addWordListRow(const std::string& text) override;
     void selectWordListRow(int row) override;

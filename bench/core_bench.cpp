@@ -63,7 +63,7 @@ void keyPress(benchmark::State& state)
     std::vector<double> micros;
     int press = 0;
     for (auto _ : state) {
-        if (window.page() != lumble::Page::word) {
+        if (game.state().page != lumble::Page::word) {
             game.btnMore_Action();
             game.btnStart_Action();
         }

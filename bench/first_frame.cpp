@@ -41,6 +41,41 @@ double millisSince(Clock::time_point start)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+// When the window was mapped and first drawn into, in milliseconds since start.
+struct FirstFrame {
+    double mapped = 0;
+    double drawn = 0; // 0: no frame within ten seconds
+};
+
+FirstFrame watchFirstFrame(Display* display, int damageEvent, Clock::time_point start)
+{
+    Window shown = None;
+    FirstFrame frame;
+    while (frame.drawn == 0) {
+        if (XPending(display) == 0) {
+            pollfd connection{ConnectionNumber(display), POLLIN, 0};
+            if (poll(&connection, 1, 10000) <= 0)
+                break;
+            continue;
+        }
+        XEvent event;
+        XNextEvent(display, &event);
+        if (event.type == CreateNotify) {
+            // Watched from its creation, so no drawing after the map is missed.
+            XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
+        } else if (event.type == MapNotify && shown == None && titledLumble(display, event.xmap.window)) {
+            shown = event.xmap.window;
+            frame.mapped = millisSince(start);
+        } else if (event.type == damageEvent + XDamageNotify) {
+            const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
+            if (damage.drawable == shown)
+                frame.drawn = millisSince(start);
+            XDamageSubtract(display, damage.damage, None, None);
+        }
+    }
+    return frame;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -67,37 +102,13 @@ int main(int argc, char** argv)
         execvp(argv[1], argv + 1);
         _exit(127);
     }
-    Window shown = None;
-    double mapped = 0;
-    double drawn = 0;
-    while (drawn == 0) {
-        if (XPending(display) == 0) {
-            pollfd connection{ConnectionNumber(display), POLLIN, 0};
-            if (poll(&connection, 1, 10000) <= 0)
-                break; // no frame within ten seconds
-            continue;
-        }
-        XEvent event;
-        XNextEvent(display, &event);
-        if (event.type == CreateNotify) {
-            // Watched from its creation, so no drawing after the map is missed.
-            XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
-        } else if (event.type == MapNotify && shown == None && titledLumble(display, event.xmap.window)) {
-            shown = event.xmap.window;
-            mapped = millisSince(start);
-        } else if (event.type == damageEvent + XDamageNotify) {
-            const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
-            if (damage.drawable == shown)
-                drawn = millisSince(start);
-            XDamageSubtract(display, damage.damage, None, None);
-        }
-    }
+    const FirstFrame frame = watchFirstFrame(display, damageEvent, start);
     kill(program, SIGKILL);
     waitpid(program, nullptr, 0);
-    if (drawn == 0) {
+    if (frame.drawn == 0) {
         std::fprintf(stderr, "first_frame: %s drew no window titled Lumble\n", argv[1]);
         return 1;
     }
-    std::printf("mapped %.1f drawn %.1f\n", mapped, drawn);
+    std::printf("mapped %.1f drawn %.1f\n", frame.mapped, frame.drawn);
     return 0;
 }

@@ -126,7 +126,7 @@ int memory(const std::filesystem::path& folder, bool voices)
     program.selectList("Photos");
     program.window.game().btnStart_Action();
     int words = 0;
-    while (program.window.controls().page() == lumble::Page::word) {
+    while (program.window.game().state().page == lumble::Page::word) {
         ++words;
         while (!program.window.game().state().boolWordFinished)
             program.window.game().WordButton_Action();
@@ -175,7 +175,7 @@ int keys()
     std::vector<double> handled;
     std::vector<double> painted;
     for (int i = 0; i < 10000; ++i) {
-        if (program.window.controls().page() != lumble::Page::word) {
+        if (program.window.game().state().page != lumble::Page::word) {
             program.window.game().btnMore_Action();
             program.window.game().btnStart_Action();
             QCoreApplication::processEvents();
@@ -249,10 +249,8 @@ double secondsNow()
     return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
 }
 
-// The next word, from the Return that finishes a word to the new word's page
-// painted, on a list of twenty pictures with a recording each and on the same
-// list without: the games alternate, so a busy moment slows both alike.
-int nextWord(const std::filesystem::path& folder, const std::filesystem::path& recording)
+// Two lists of twenty photos, Voiced with a recording for each, Plain without.
+void writeVoicedAndPlainLists(const std::filesystem::path& folder, const std::filesystem::path& recording)
 {
     const auto first = folder / "picture.jpg";
     lumble::bench::writePhoto(QString::fromStdString(first.string()), 1600, 1200, "JPEG");
@@ -269,16 +267,18 @@ int nextWord(const std::filesystem::path& folder, const std::filesystem::path& r
                                            group / ".voice" / (stem + recording.extension().string()));
         }
     }
-    lumble::DesktopSound desktopSound;
-    Program program(folder, &desktopSound);
-    program.window.show();
+}
+
+// Milliseconds from each Return that finishes a word to the next word's page, by list.
+std::map<std::string, std::vector<double>> timeNextWords(Program& program)
+{
     std::map<std::string, std::vector<double>> millis;
     for (int game = 0; game < 5; ++game) {
         for (const char* list : {"Plain", "Voiced"}) {
             program.selectList(list);
             program.window.game().btnStart_Action();
             QCoreApplication::processEvents();
-            while (program.window.controls().page() == lumble::Page::word) {
+            while (program.window.game().state().page == lumble::Page::word) {
                 while (!program.window.game().state().boolWordFinished)
                     program.window.game().WordButton_Action();
                 QCoreApplication::processEvents();
@@ -286,13 +286,26 @@ int nextWord(const std::filesystem::path& folder, const std::filesystem::path& r
                 const auto before = Clock::now();
                 program.press("\r");
                 QCoreApplication::processEvents();
-                if (program.window.controls().page() == lumble::Page::word)
+                if (program.window.game().state().page == lumble::Page::word)
                     millis[list].push_back(
                         std::chrono::duration<double, std::milli>(Clock::now() - before).count());
             }
             program.window.game().btnMore_Action();
         }
     }
+    return millis;
+}
+
+// The next word, from the Return that finishes a word to the new word's page
+// painted, on a list of twenty pictures with a recording each and on the same
+// list without: the games alternate, so a busy moment slows both alike.
+int nextWord(const std::filesystem::path& folder, const std::filesystem::path& recording)
+{
+    writeVoicedAndPlainLists(folder, recording);
+    lumble::DesktopSound desktopSound;
+    Program program(folder, &desktopSound);
+    program.window.show();
+    auto millis = timeNextWords(program);
     const double plain = percentile(millis["Plain"], 50);
     const double voiced = percentile(millis["Voiced"], 50);
     std::printf("next word (1600 x 1200 JPEG), %zu of each: median %.1f ms with a recording (99th percentile "
@@ -325,7 +338,7 @@ int say(const std::filesystem::path& folder, const std::string& list)
         started = true;
         QCoreApplication::processEvents();
         const double painted = secondsNow();
-        if (program.window.controls().page() != lumble::Page::word)
+        if (program.window.game().state().page != lumble::Page::word)
             break;
         std::printf("shown %.6f %.6f %s\n", pressed, painted, game.state().PhraseToSpell.c_str());
         std::fflush(stdout);

@@ -2,8 +2,8 @@
 // phrase, ready to play: the median and the worst of 20 of each, per language,
 // and what the first saying costs without the warm-up the voice does itself.
 #include "speech/computer_voice.h"
-#include "speech/espeak_voices.h"
-#include "speech/flite_voice.h"
+#include "speech/espeak_speakers.h"
+#include "speech/flite_speaker.h"
 #include "speech/pace.h"
 
 #include <algorithm>
@@ -93,11 +93,11 @@ int main()
 {
     constexpr std::size_t runs = 20;
     reportFirst("flite's English voice made and saying a word", [] {
-        lumble::FliteVoice english(register_cmu_us_rms, lumble::fliteDurationStretch);
+        lumble::FliteSpeaker english(register_cmu_us_rms, lumble::fliteDurationStretch);
         english.say("cat");
     });
     reportFirst("espeak-ng's French saying a word",
-                [] { lumble::EspeakVoices().say("chat", "roa/fr", lumble::espeakWordsPerMinute); });
+                [] { lumble::EspeakSpeakers().say("chat", "roa/fr", lumble::espeakWordsPerMinute); });
 
     std::unique_ptr<lumble::ComputerVoice> voice;
     const Time made = timeOf([&] {
@@ -109,7 +109,7 @@ int main()
     std::printf("Each of %zu sayings, ready to play:\n", runs);
     for (const Language& language : languages) {
         std::printf("%s (%s):\n", language.tag.c_str(),
-                    lumble::VoiceCatalog().voiceFor(language.tag).name.c_str());
+                    lumble::SpeakerCatalog().speakerFor(language.tag).name.c_str());
         std::vector<Time> words;
         std::vector<Time> phrases;
         for (std::size_t run = 0; run < runs; ++run) {

@@ -26,7 +26,7 @@ FLITE = ["kal", "kal16", "slt", "rms", "awb"]
 ESPEAK = ["en", "en-us", "en+f3", "en+m3", "en+klatt", "en-us+klatt"]
 # Festival's voices, where installed, by the command that selects each.
 FESTIVAL = {"kal_diphone": "voice_kal_diphone", "cmu_us_slt_arctic_hts": "voice_cmu_us_slt_arctic_hts"}
-# The same pace as the game's (platform/speech/pace.h).
+# The same pace as the game's (speech/pace.h).
 FESTIVAL_STRETCH = 1.2
 MODEL = "/usr/share/pocketsphinx/model/en-us"
 

@@ -23,7 +23,7 @@ enum class FindingKind {
     noWordLists,         // the start page offers nothing
     unplayableRecording, // the word is silent
     unusedRecording,     // matches no picture of its group: never played
-    longRecording,       // only its first 20 seconds are played
+    longRecording,       // only its first longestVoiceSeconds are played
     silentRecording,     // plays, but nothing is heard
     missingSpeechVoice,  // the computer voice speaks another language
     // Notes: left out of play on purpose, by a name beginning with ".".

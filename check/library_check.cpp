@@ -83,61 +83,64 @@ std::optional<FindingKind> pictureFinding(PictureFacts::Kind kind)
 }
 
 // The recordings of one group, opened once each however many items say them.
-struct GroupVoices {
+struct GroupRecordings {
     FolderListing listing;
     std::vector<RecordingFacts> facts; // by listing position
     std::vector<bool> used;
 };
 
-GroupVoices groupVoices(const FolderLister& lister, const FolderEntry& group, VoiceProbe* probe)
+GroupRecordings groupRecordings(const FolderLister& lister, const FolderEntry& group, VoiceProbe* probe)
 {
-    GroupVoices voices{lister.list(group.path / voiceFolderName), {}, {}};
-    voices.facts.resize(voices.listing.entries.size());
-    voices.used.resize(voices.listing.entries.size());
+    GroupRecordings recordings{lister.list(group.path / voiceFolderName), {}, {}};
+    recordings.facts.resize(recordings.listing.entries.size());
+    recordings.used.resize(recordings.listing.entries.size());
     if (probe) {
-        for (std::size_t i = 0; i < voices.facts.size(); ++i)
-            voices.facts[i] = probe->probe(voices.listing.entries[i].path);
+        for (std::size_t i = 0; i < recordings.facts.size(); ++i)
+            recordings.facts[i] = probe->probe(recordings.listing.entries[i].path);
     }
-    return voices;
+    return recordings;
 }
 
-ItemVoice voiceOf(GroupVoices& voices, const std::string& itemName, const std::string& word,
+// The game's own choice of voice, with what the check knows of its recording.
+ItemVoice voiceOf(GroupRecordings& recordings, const FolderEntry& item, const std::string& word,
                   const std::optional<std::string>& speechLanguage)
 {
-    if (const auto recording = recordingFor(voices.listing, itemName, word)) {
-        const auto& entries = voices.listing.entries;
-        const auto at =
-            static_cast<std::size_t>(std::find(entries.begin(), entries.end(), *recording) - entries.begin());
-        voices.used[at] = true;
-        return {ItemVoice::Kind::recording, recording->name, voices.facts[at].seconds, {}};
-    }
-    if (speechLanguage)
-        return {ItemVoice::Kind::computer, {}, 0, *speechLanguage};
-    return {};
+    const auto voice = voiceAmong(recordings.listing, item, word, speechLanguage);
+    if (!voice)
+        return {};
+    if (const auto* speech = std::get_if<Speech>(&*voice))
+        return {ItemVoice::Kind::computer, {}, 0, speech->language};
+    const auto& entries = recordings.listing.entries;
+    const auto recording = std::find_if(entries.begin(), entries.end(), [&](const FolderEntry& entry) {
+        return entry.path == std::get<Recording>(*voice).file;
+    });
+    const auto at = static_cast<std::size_t>(recording - entries.begin());
+    recordings.used[at] = true;
+    return {ItemVoice::Kind::recording, recording->name, recordings.facts[at].seconds.value_or(0), {}};
 }
 
-std::vector<Finding> recordingFindings(const GroupVoices& voices)
+std::vector<Finding> recordingFindings(const GroupRecordings& recordings)
 {
     std::vector<Finding> findings;
-    for (std::size_t i = 0; i < voices.facts.size(); ++i) {
-        const auto& name = voices.listing.entries[i].name;
-        const auto& facts = voices.facts[i];
-        if (!passesVisibilityRule(voices.listing.entries[i]))
+    for (std::size_t i = 0; i < recordings.facts.size(); ++i) {
+        const auto& name = recordings.listing.entries[i].name;
+        const auto& facts = recordings.facts[i];
+        if (!passesVisibilityRule(recordings.listing.entries[i]))
             findings.push_back({FindingKind::hidden, name});
-        else if (facts.kind == RecordingFacts::Kind::unplayable)
+        else if (!facts.problem.empty())
             findings.push_back({FindingKind::unplayableRecording, name + ": " + facts.problem});
-        else if (!voices.used[i])
+        else if (!recordings.used[i])
             findings.push_back({FindingKind::unusedRecording, name});
         else if (facts.silent)
             findings.push_back({FindingKind::silentRecording, name});
-        else if (facts.seconds > longestVoiceSeconds)
+        else if (facts.seconds.value_or(0) > longestVoiceSeconds)
             findings.push_back({FindingKind::longRecording, name});
     }
     return findings;
 }
 
 // Only the name is kept: a library of 100,000 items is not held path by path.
-CheckedItem checkItem(const FolderEntry& entry, PictureProbe* probe, GroupVoices& voices,
+CheckedItem checkItem(const FolderEntry& entry, PictureProbe* probe, GroupRecordings& recordings,
                       const std::optional<std::string>& speechLanguage)
 {
     CheckedItem item{entry.name, {}, {}, {}, {}, {}};
@@ -152,7 +155,7 @@ CheckedItem checkItem(const FolderEntry& entry, PictureProbe* probe, GroupVoices
         item.findings.push_back(
             {FindingKind::randomWordOfSeveral, nameWithWordToSpell(name, item.phrase, item.plays)});
     for (const auto& play : item.plays) {
-        auto voice = voiceOf(voices, name, play.PhraseToSpell, speechLanguage);
+        auto voice = voiceOf(recordings, entry, play.PhraseToSpell, speechLanguage);
         if (std::find(item.voices.begin(), item.voices.end(), voice) == item.voices.end())
             item.voices.push_back(std::move(voice));
     }
@@ -194,6 +197,33 @@ struct Probes {
     VoiceProbe* voices;
 };
 
+CheckedGroup checkGroup(const FolderLister& lister, const FolderEntry& entry, const FolderListing& listing,
+                        const Probes& probes, const std::optional<std::string>& speechLanguage)
+{
+    CheckedGroup group{entry, {}, {}};
+    if (listing.problem == ListingProblem::unreadable)
+        group.findings.push_back({FindingKind::unreadableFolder, entry.name});
+    else if (listing.entries.empty())
+        group.findings.push_back({FindingKind::emptyGroup, entry.name});
+    auto recordings = groupRecordings(lister, entry, probes.voices);
+    group.items.reserve(listing.entries.size());
+    for (const auto& itemEntry : listing.entries) {
+        if (passesVisibilityRule(itemEntry))
+            group.items.push_back(checkItem(itemEntry, probes.pictures, recordings, speechLanguage));
+        else if (!isVoiceEntry(itemEntry))
+            group.findings.push_back({FindingKind::hidden, itemEntry.name});
+    }
+    for (auto& finding : recordingFindings(recordings))
+        group.findings.push_back(std::move(finding));
+    return group;
+}
+
+bool hasPlays(const CheckedGroup& group)
+{
+    return std::any_of(group.items.begin(), group.items.end(),
+                       [](const CheckedItem& item) { return !item.plays.empty(); });
+}
+
 CheckedList checkList(const FolderLister& lister, FolderEntry entry, const Probes& probes)
 {
     CheckedList list{std::move(entry), {}, {}};
@@ -201,33 +231,14 @@ CheckedList checkList(const FolderLister& lister, FolderEntry entry, const Probe
     bool playable = false;
     const auto problem =
         forEachWordGroup(lister, list.entry.path, [&](const FolderEntry& groupEntry, FolderListing& listing) {
-            if (!isFolder(listing)) {
-                if (isVoiceEntry(groupEntry))
-                    return;
+            if (isFolder(listing)) {
+                list.groups.push_back(checkGroup(lister, groupEntry, listing, probes, speechLanguage));
+                playable = playable || hasPlays(list.groups.back());
+            } else if (!isVoiceEntry(groupEntry)) {
                 const auto kind =
                     passesVisibilityRule(groupEntry) ? FindingKind::outsideAnyGroup : FindingKind::hidden;
                 list.findings.push_back({kind, groupEntry.name});
-                return;
             }
-            CheckedGroup group{groupEntry, {}, {}};
-            if (listing.problem == ListingProblem::unreadable)
-                group.findings.push_back({FindingKind::unreadableFolder, groupEntry.name});
-            else if (listing.entries.empty())
-                group.findings.push_back({FindingKind::emptyGroup, groupEntry.name});
-            auto voices = groupVoices(lister, groupEntry, probes.voices);
-            group.items.reserve(listing.entries.size());
-            for (const auto& itemEntry : listing.entries) {
-                if (!passesVisibilityRule(itemEntry)) {
-                    if (!isVoiceEntry(itemEntry))
-                        group.findings.push_back({FindingKind::hidden, itemEntry.name});
-                    continue;
-                }
-                group.items.push_back(checkItem(itemEntry, probes.pictures, voices, speechLanguage));
-                playable = playable || !group.items.back().plays.empty();
-            }
-            for (auto& finding : recordingFindings(voices))
-                group.findings.push_back(std::move(finding));
-            list.groups.push_back(std::move(group));
         });
     if (problem == ListingProblem::unreadable)
         list.findings.push_back({FindingKind::unreadableFolder, list.entry.name});

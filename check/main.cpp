@@ -50,6 +50,83 @@ bool writeFile(const std::filesystem::path& path, const QString& text)
            file.flush();
 }
 
+struct Options {
+    QCommandLineOption quick{"quick", "Read the names only; do not open the pictures or the recordings."};
+    QCommandLineOption sheet{"sheet", "Also write an HTML page with a card for every word item.",
+                             "FILE.html"};
+};
+
+void declareCommandLine(QCommandLineParser& parser, const Options& options)
+{
+    parser.setApplicationDescription(
+        "Shows every word item of a Lumble word library as the child will meet it, "
+        "with its problems and what to do about them.\n"
+        "Exit status: 0 no problems, 1 problems, 2 the library cannot be read.");
+    parser.addHelpOption();
+    parser.addOptions({options.quick, options.sheet});
+    parser.addPositionalArgument("FOLDER", "The word library (default: the words folder beside lumble).",
+                                 "[FOLDER]");
+}
+
+// Pictures are decoded with Qt's graphics but without a display; names alone need neither.
+std::unique_ptr<QCoreApplication> applicationFor(bool quick, int& argc, char** argv)
+{
+    if (quick)
+        return std::make_unique<QCoreApplication>(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+// What the command line asks for, or why it cannot be done.
+struct Request {
+    std::filesystem::path words;
+    std::filesystem::path sheet; // empty: no sheet
+    bool quick = false;
+    std::string problem;
+};
+
+Request requestOf(const QCommandLineParser& parser, const Options& options,
+                  const std::vector<std::string>& given)
+{
+    Request request;
+    request.quick = parser.isSet(options.quick);
+    const QStringList folders = parser.positionalArguments();
+    if (folders.size() > 1)
+        return {{}, {}, false, "give one word library folder at most"};
+    if (request.quick && parser.isSet(options.sheet))
+        return {{}, {}, false, "--quick opens no pictures, so it cannot make a sheet"};
+    request.words = folders.isEmpty() ? lumble::programFolder() / lumble::wordsFolderName
+                                      : argumentPath(folders.front(), given);
+    if (parser.isSet(options.sheet))
+        request.sheet = argumentPath(parser.value(options.sheet), given);
+    if (!request.sheet.empty() && lumble::liesWithin(request.sheet, request.words))
+        request.problem =
+            "the sheet " + request.sheet.string() + " would lie inside the word library; write it elsewhere";
+    return request;
+}
+
+int runCheck(const Request& request)
+{
+    const lumble::DiskFolderLister lister;
+    lumble::QtPictureProbe pictures(!request.sheet.empty());
+    const lumble::FileTextReader reader;
+    // Quick reads names only: the speech engines are not even started.
+    std::optional<lumble::InstalledVoiceProbe> voices;
+    if (!request.quick)
+        voices.emplace();
+    const auto check = lumble::checkLibrary(lister, reader, request.words, voices ? &pictures : nullptr,
+                                            voices ? &*voices : nullptr);
+    if (check.problem != lumble::ListingProblem::none)
+        return fail(lumble::libraryProblemText(check));
+
+    std::ios::sync_with_stdio(false);
+    lumble::writeTextReport(std::cout, check);
+    std::cout.flush();
+    if (!request.sheet.empty() && !writeFile(request.sheet, lumble::sheetHtml(check)))
+        return fail("cannot write the sheet " + request.sheet.string());
+    return lumble::exitStatusOf(check);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -61,61 +138,15 @@ int main(int argc, char** argv)
         arguments << QString::fromLocal8Bit(argument);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        "Shows every word item of a Lumble word library as the child will meet it, "
-        "with its problems and what to do about them.\n"
-        "Exit status: 0 no problems, 1 problems, 2 the library cannot be read.");
-    parser.addHelpOption();
-    const QCommandLineOption quick("quick",
-                                   "Read the names only; do not open the pictures or the recordings.");
-    const QCommandLineOption sheet("sheet", "Also write an HTML page with a card for every word item.",
-                                   "FILE.html");
-    parser.addOptions({quick, sheet});
-    parser.addPositionalArgument("FOLDER", "The word library (default: the words folder beside lumble).",
-                                 "[FOLDER]");
+    const Options options;
+    declareCommandLine(parser, options);
     if (!parser.parse(arguments))
         return fail(parser.errorText().toStdString());
-
-    // Pictures are decoded with Qt's graphics but without a display; names alone need neither.
-    std::unique_ptr<QCoreApplication> app;
-    if (parser.isSet(quick)) {
-        app = std::make_unique<QCoreApplication>(argc, argv);
-    } else {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QGuiApplication>(argc, argv);
-    }
+    const auto app = applicationFor(parser.isSet(options.quick), argc, argv);
     if (parser.isSet("help"))
         parser.showHelp(0);
-    const QStringList folders = parser.positionalArguments();
-    if (folders.size() > 1)
-        return fail("give one word library folder at most");
-    if (parser.isSet(quick) && parser.isSet(sheet))
-        return fail("--quick opens no pictures, so it cannot make a sheet");
-
-    const std::filesystem::path words = folders.isEmpty() ? lumble::programFolder() / lumble::wordsFolderName
-                                                          : argumentPath(folders.front(), given);
-    const std::filesystem::path sheetPath =
-        parser.isSet(sheet) ? argumentPath(parser.value(sheet), given) : std::filesystem::path();
-    if (!sheetPath.empty() && lumble::liesWithin(sheetPath, words))
-        return fail("the sheet " + sheetPath.string() +
-                    " would lie inside the word library; write it elsewhere");
-
-    const lumble::DiskFolderLister lister;
-    lumble::QtPictureProbe pictures(!sheetPath.empty());
-    const lumble::FileTextReader reader;
-    // Quick reads names only: the speech engines are not even started.
-    std::optional<lumble::InstalledVoiceProbe> voices;
-    if (!parser.isSet(quick))
-        voices.emplace();
-    const auto check = lumble::checkLibrary(lister, reader, words, voices ? &pictures : nullptr,
-                                            voices ? &*voices : nullptr);
-    if (check.problem != lumble::ListingProblem::none)
-        return fail(lumble::libraryProblemText(check));
-
-    std::ios::sync_with_stdio(false);
-    lumble::writeTextReport(std::cout, check);
-    std::cout.flush();
-    if (!sheetPath.empty() && !writeFile(sheetPath, lumble::sheetHtml(check)))
-        return fail("cannot write the sheet " + sheetPath.string());
-    return lumble::exitStatusOf(check);
+    const Request request = requestOf(parser, options, given);
+    if (!request.problem.empty())
+        return fail(request.problem);
+    return runCheck(request);
 }

@@ -1,21 +1,11 @@
 #pragma once
 
+#include "platform/recording_facts.h"
+
 #include <filesystem>
 #include <string>
 
 namespace lumble {
-
-// What opening a recording gives, as the game would play it.
-struct RecordingFacts {
-    enum class Kind { unchecked, playable, unplayable };
-
-    Kind kind = Kind::unchecked;
-    std::string problem; // why it cannot be played
-    double seconds = 0;  // the whole recording, of which the game plays the start
-    bool silent = false; // nothing to hear in what the game plays
-
-    bool operator==(const RecordingFacts&) const = default;
-};
 
 // The computer voice a speech file asks for.
 struct SpeechLanguage {

@@ -17,7 +17,7 @@ install(CODE [[
 ]])
 
 install(FILES data/lumble.desktop DESTINATION share/applications)
-install(FILES data/io.github.lumble.Lumble.metainfo.xml DESTINATION share/metainfo)
+install(FILES data/org.example.Lumble.metainfo.xml DESTINATION share/metainfo)
 install(FILES data/icons/lumble.svg DESTINATION share/icons/hicolor/scalable/apps)
 
 # Playing the game needs neither rsvg-convert nor gzip, so only installing
@@ -50,14 +50,14 @@ if(RSVG_CONVERT AND GZIP)
         COMMAND ${GZIP} -9n -c ${CMAKE_CURRENT_SOURCE_DIR}/data/debian/changelog > ${changelog}
         DEPENDS data/debian/changelog)
     add_custom_target(install_data ALL DEPENDS ${icon_pngs} ${man_pages} ${changelog})
-    install(FILES data/debian/copyright ${changelog} DESTINATION share/doc/lumble)
+    install(FILES data/debian/copyright ${changelog} docs/sample-pictures.txt DESTINATION share/doc/lumble)
 else()
     install(CODE [[message(FATAL_ERROR "Installing needs rsvg-convert (librsvg2-bin) and gzip; configure again once they are installed.")]])
 endif()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME lumble)
-set(CPACK_PACKAGE_CONTACT "Lumble developers <lumble@lumble-game.org>")
+set(CPACK_PACKAGE_CONTACT "Lumble developers <lumble@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "spelling game for young children")
 set(CPACK_PACKAGE_DESCRIPTION "Lumble shows a picture and a phrase with one word hidden behind
 asterisks; the child types the word letter by letter. Word lists are folders

@@ -2,6 +2,11 @@
 
 namespace lumble {
 
+std::string unexpectedFailureLine(const std::string& problem)
+{
+    return "unexpected failure: " + problem;
+}
+
 void AdultReport::tell(const std::string& logged, const std::string& shown)
 {
     log_.write(logged);

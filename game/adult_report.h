@@ -9,6 +9,9 @@ namespace lumble {
 
 // The one way the game tells the adult of a problem: a line in the problem log,
 // with full paths, and, where the adult will look, the start page's information line.
+// The log's line for a failure nothing expected, caught where events are dispatched.
+std::string unexpectedFailureLine(const std::string& problem);
+
 class AdultReport {
 public:
     AdultReport(ProblemLog& log, Window& window) : log_(log), window_(window) {}

@@ -81,16 +81,16 @@ void Game::btnStart_Action()
     auto wordFolder = chosen ? childNamed(services_.lister, wordsFolder(), *chosen) : std::nullopt;
     const UnreadableFolderNoter noter(services_.lister);
     std::vector<FolderEntry> items;
-    speechLanguage_.reset();
+    state_.speechLanguage.reset();
     if (wordFolder) {
         items = gatherWordItems(noter, wordFolder->path);
-        speechLanguage_ = speechLanguageOf(services_.reader, wordFolder->path);
+        state_.speechLanguage = speechLanguageOf(services_.reader, wordFolder->path);
     }
     for (const auto& folder : noter.unreadable())
         reportUnreadableFolder(folder);
     startGame(state_, std::move(wordFolder), std::move(items), services_.random);
     if (WordSelect()) {
-        window_.setPage(Page::word);
+        showPage(Page::word);
         return;
     }
     services_.sound.beep();
@@ -124,13 +124,13 @@ void Game::btnQuit_Action()
 void Game::btnMore_Action()
 {
     services_.sound.stopVoice();
-    window_.setPage(Page::start);
+    showPage(Page::start);
 }
 
 void Game::sayWordAgain()
 {
-    if (window_.page() == Page::word && voice_)
-        services_.sound.say(*voice_);
+    if (state_.page == Page::word && state_.voice)
+        services_.sound.say(*state_.voice);
 }
 
 void Game::chkboxHandwritingLetters_Action()
@@ -158,7 +158,7 @@ bool Game::KeyDown(std::string_view typed, bool commandKey)
             btnQuit_Action();
         return true;
     }
-    if (window_.page() != Page::word)
+    if (state_.page != Page::word)
         return true;
     if (state_.boolWordFinished) {
         if (key == "\r")
@@ -184,8 +184,8 @@ void Game::advanceFromFinishedWord()
 void Game::showResults()
 {
     services_.sound.stopVoice();
-    voice_.reset();
-    window_.setPage(Page::results);
+    state_.voice.reset();
+    showPage(Page::results);
 }
 
 bool Game::WordSelect()
@@ -215,9 +215,9 @@ void Game::showPhraseWarning(const std::optional<std::string>& warning)
 
 void Game::sayPresentedWord()
 {
-    voice_ = voiceFor(services_.lister, *state_.WordFile, state_.PhraseToSpell, speechLanguage_);
-    if (voice_)
-        services_.sound.say(*voice_);
+    state_.voice = voiceFor(services_.lister, *state_.WordFile, state_.PhraseToSpell, state_.speechLanguage);
+    if (state_.voice)
+        services_.sound.say(*state_.voice);
     else
         services_.sound.stopVoice();
 }
@@ -308,11 +308,17 @@ void Game::refreshWordPage()
 void Game::recoverFromFailure(const std::string& problem)
 {
     services_.sound.stopVoice();
-    voice_.reset();
+    state_.voice.reset();
     abandonGame(state_);
-    window_.setPage(Page::start);
-    report_.tell("unexpected failure: " + problem,
+    showPage(Page::start);
+    report_.tell(unexpectedFailureLine(problem),
                  "Something went wrong (" + problem + "). Press Start to play again.");
+}
+
+void Game::showPage(Page page)
+{
+    state_.page = page;
+    window_.setPage(page);
 }
 
 void Game::reportVoiceProblem(const std::string& problem)

@@ -28,12 +28,6 @@ public:
     // A press of the picture or the phrase: the word's voice again, from its start.
     void sayWordAgain();
 
-    bool WordSelect();
-    void PositionStartScreen();
-    void PositionWordControls();
-    void PositionWordFeedback();
-    void checkLetter(const std::string& letter, bool hint);
-
     // After an unexpected failure inside a handler: back to a clean start page,
     // with the problem said where the adult will see it.
     void recoverFromFailure(const std::string& problem);
@@ -43,6 +37,12 @@ public:
     const GameState& state() const { return state_; }
 
 private:
+    bool WordSelect();
+    void PositionStartScreen();
+    void PositionWordControls();
+    void PositionWordFeedback();
+    void checkLetter(const std::string& letter, bool hint);
+
     std::filesystem::path wordsFolder() const;
     void showPhraseWarning(const std::optional<std::string>& warning);
     void advanceFromFinishedWord();
@@ -50,6 +50,7 @@ private:
     void refreshWordPage();
     void sayPresentedWord();
     void moveTo(Control control, Point at);
+    void showPage(Page page);
     void reportUnshownPicture();
     void reportUnreadableFolder(const std::filesystem::path& folder);
     void describeLibrary(std::size_t wordListCount, ListingProblem problem);
@@ -58,10 +59,6 @@ private:
     GameServices services_;
     AdultReport report_;
     GameState state_;
-    // The computer voice's language for the list being played; nothing: the list has no computer voice.
-    std::optional<std::string> speechLanguage_;
-    // What the word on the page says, again on a press of its picture or phrase.
-    std::optional<Voice> voice_;
 };
 
 } // namespace lumble

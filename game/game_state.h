@@ -2,6 +2,8 @@
 
 #include "library/substitution.h"
 #include "platform/folder_lister.h"
+#include "platform/page.h"
+#include "platform/voice.h"
 
 #include <cstdint>
 #include <deque>
@@ -27,6 +29,13 @@ struct GameState {
     std::int32_t intCurrentLetter = 0;
     std::int32_t CountAvailable = 0;
     std::optional<SubstitutionTable> CharacterSubstitution;
+
+    // The page of pnlWordFlash shown.
+    Page page = Page::start;
+    // The computer voice's language for the list being played; nothing: the list has no computer voice.
+    std::optional<std::string> speechLanguage;
+    // What the word on the page says, again on a press of its picture or phrase.
+    std::optional<Voice> voice;
 };
 
 } // namespace lumble

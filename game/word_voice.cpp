@@ -15,10 +15,10 @@ std::string_view withoutLastExtension(std::string_view name)
     return dot == std::string_view::npos ? name : name.substr(0, dot);
 }
 
-std::optional<FolderEntry> firstNamed(const FolderListing& voices, std::string_view stem)
+std::optional<FolderEntry> firstNamed(const FolderListing& recordings, std::string_view stem)
 {
     std::optional<FolderEntry> first;
-    for (const auto& entry : voices.entries) {
+    for (const auto& entry : recordings.entries) {
         if (entry.name.starts_with('.') || !equalsIgnoringCase(withoutLastExtension(entry.name), stem))
             continue;
         if (!first || entry.name < first->name)
@@ -36,15 +36,15 @@ std::string trimmed(std::string_view text)
     return std::string(text.substr(begin, end - begin + 1));
 }
 
-} // namespace
-
-std::optional<FolderEntry> recordingFor(const FolderListing& voices, const std::string& itemName,
+std::optional<FolderEntry> recordingFor(const FolderListing& recordings, const std::string& itemName,
                                         const std::string& word)
 {
-    if (auto byItem = firstNamed(voices, withoutLastExtension(itemName)))
+    if (auto byItem = firstNamed(recordings, withoutLastExtension(itemName)))
         return byItem;
-    return firstNamed(voices, word);
+    return firstNamed(recordings, word);
 }
+
+} // namespace
 
 std::optional<std::string> speechLanguageOf(const TextFileReader& reader,
                                             const std::filesystem::path& wordList)
@@ -55,11 +55,10 @@ std::optional<std::string> speechLanguageOf(const TextFileReader& reader,
     return lines->empty() ? std::string() : trimmed(lines->front());
 }
 
-std::optional<Voice> voiceFor(const FolderLister& lister, const FolderEntry& item, const std::string& word,
-                              const std::optional<std::string>& speechLanguage)
+std::optional<Voice> voiceAmong(const FolderListing& recordings, const FolderEntry& item,
+                                const std::string& word, const std::optional<std::string>& speechLanguage)
 {
-    const auto voices = lister.list(item.path.parent_path() / voiceFolderName);
-    if (const auto recording = recordingFor(voices, item.name, word))
+    if (const auto recording = recordingFor(recordings, item.name, word))
         return Recording{recording->path};
     if (!speechLanguage)
         return std::nullopt;
@@ -85,6 +84,12 @@ bool libraryHasVoices(const FolderLister& lister, const std::filesystem::path& w
                 return true;
     }
     return false;
+}
+
+std::optional<Voice> voiceFor(const FolderLister& lister, const FolderEntry& item, const std::string& word,
+                              const std::optional<std::string>& speechLanguage)
+{
+    return voiceAmong(lister.list(item.path.parent_path() / voiceFolderName), item, word, speechLanguage);
 }
 
 } // namespace lumble

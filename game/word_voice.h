@@ -16,14 +16,6 @@ inline constexpr const char* voiceFolderName = ".voice";
 // The file in a word list that asks for the computer voice.
 inline constexpr const char* speechFileName = ".speak";
 
-// The recording a word item has among its group's recordings (`voices`, the
-// listing of the group's voice folder): the one named like the item, else the
-// one named like the word to spell, each name without its last extension,
-// compared as the game compares text. Of several with one name, the first in
-// name order, so a word always says the same.
-std::optional<FolderEntry> recordingFor(const FolderListing& voices, const std::string& itemName,
-                                        const std::string& word);
-
 // The language a word list's computer voice speaks: the first line of its
 // speech file, empty for the desktop's language; nothing when it has no such file.
 std::optional<std::string> speechLanguageOf(const TextFileReader& reader,
@@ -33,8 +25,16 @@ std::optional<std::string> speechLanguageOf(const TextFileReader& reader,
 // computer voice, or a group has recordings.
 bool libraryHasVoices(const FolderLister& lister, const std::filesystem::path& words);
 
-// What a word item says when presented: its recording, else the computer voice
-// when its list asks for one (`speechLanguage`), else nothing.
+// What a word item says when presented: its recording among `recordings` (the
+// listing of its group's voice folder), else the computer voice when its list
+// asks for one (`speechLanguage`), else nothing. Its recording is the one named
+// like the item, else the one named like the word to spell, each name without
+// its last extension, compared as the game compares text; of several with one
+// name, the first in name order, so a word always says the same.
+std::optional<Voice> voiceAmong(const FolderListing& recordings, const FolderEntry& item,
+                                const std::string& word, const std::optional<std::string>& speechLanguage);
+
+// The same, listing the group's voice folder.
 std::optional<Voice> voiceFor(const FolderLister& lister, const FolderEntry& item, const std::string& word,
                               const std::optional<std::string>& speechLanguage);
 

@@ -23,7 +23,6 @@ public:
     virtual void setText(Control control, const std::string& text) = 0;
     virtual void setTextColour(Control control, Colour colour) = 0;
 
-    virtual Page page() const = 0;
     virtual void setPage(Page page) = 0;
 
     virtual void addWordListRow(const std::string& text) = 0;

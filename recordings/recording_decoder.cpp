@@ -248,6 +248,30 @@ std::unique_ptr<AVFormatContext, FormatDeleter> openContainer(AVIOContext& io, c
     return std::unique_ptr<AVFormatContext, FormatDeleter>(raw);
 }
 
+struct SoundRead {
+    bool convertible = true; // false: a frame could not be turned into samples
+    int packets = 0;         // of the stream, read
+};
+
+// Reads the stream's packets into `mono` until it is full or the stream ends.
+SoundRead readSound(AVFormatContext& format, const AVStream& stream, AVCodecContext& decoder,
+                    AVPacket& packet, AVFrame& frame, ToMono& mono)
+{
+    SoundRead read;
+    while (read.convertible && !mono.full() && av_read_frame(&format, &packet) >= 0) {
+        if (packet.stream_index == stream.index) {
+            ++read.packets;
+            read.convertible = decodePacket(decoder, &packet, frame, mono);
+        }
+        av_packet_unref(&packet);
+    }
+    if (read.convertible && !mono.full()) {
+        read.convertible = decodePacket(decoder, nullptr, frame, mono);
+        mono.finish();
+    }
+    return read;
+}
+
 // Decodes the stream's first longestVoiceSeconds into `decoded`, or says why it cannot.
 void decodeSound(AVFormatContext& format, const AVStream& stream, const AVCodec& codec, const Reader& reader,
                  DecodedRecording& decoded)
@@ -265,30 +289,49 @@ void decodeSound(AVFormatContext& format, const AVStream& stream, const AVCodec&
         return;
     }
     ToMono mono(decoded.pcm.samples);
-    bool convertible = true;
-    int packets = 0;
-    while (convertible && !mono.full() && av_read_frame(&format, packet.get()) >= 0) {
-        if (packet->stream_index == stream.index) {
-            ++packets;
-            convertible = decodePacket(*decoder, packet.get(), *frame, mono);
-        }
-        av_packet_unref(packet.get());
-    }
-    if (convertible && !mono.full()) {
-        convertible = decodePacket(*decoder, nullptr, *frame, mono);
-        mono.finish();
-    }
+    const SoundRead read = readSound(format, stream, *decoder, *packet, *frame, mono);
     decoded.cut = mono.full();
     if (!decoded.pcm.samples.empty())
         return;
-    if (!convertible)
+    if (!read.convertible)
         decoded.problem = std::string("in a sound format that cannot be played: ") + codec.name;
     else if (reader.error)
         decoded.problem = unreadable(reader.error);
-    else if (packets > 0 || decoded.seconds.value_or(0) > 0)
+    else if (read.packets > 0 || decoded.seconds.value_or(0) > 0)
         decoded.problem = damaged;
     else
         decoded.problem = "empty: it holds no sound";
+}
+
+// FFmpeg reading through the reader; null when out of memory.
+std::unique_ptr<AVIOContext, IoDeleter> ioThrough(Reader& reader)
+{
+    auto* buffer = static_cast<std::uint8_t*>(av_malloc(ioBufferSize));
+    std::unique_ptr<AVIOContext, IoDeleter> io(
+        avio_alloc_context(buffer, ioBufferSize, 0, &reader, readPacket, nullptr, seekTo));
+    if (!io)
+        av_free(buffer);
+    return io;
+}
+
+// The container's sound stream, its other streams left unread; null with the problem when it has none to
+// play.
+const AVStream* soundStream(AVFormatContext& format, const AVCodec*& codecType, std::string& problem)
+{
+    avformat_find_stream_info(&format, nullptr);
+    const int index = av_find_best_stream(&format, AVMEDIA_TYPE_AUDIO, -1, -1, &codecType, 0);
+    if (index == AVERROR_STREAM_NOT_FOUND) {
+        problem = "not a sound recording: it holds no sound";
+        return nullptr;
+    }
+    if (index < 0) {
+        problem = "in a sound format that cannot be played";
+        return nullptr;
+    }
+    for (unsigned i = 0; i < format.nb_streams; ++i)
+        if (static_cast<int>(i) != index)
+            format.streams[i]->discard = AVDISCARD_ALL;
+    return format.streams[index];
 }
 
 } // namespace
@@ -305,35 +348,20 @@ DecodedRecording decodeRecording(ByteSource& bytes)
         return decoded;
     }
     Reader reader{bytes};
-    auto* buffer = static_cast<std::uint8_t*>(av_malloc(ioBufferSize));
-    std::unique_ptr<AVIOContext, IoDeleter> io(
-        avio_alloc_context(buffer, ioBufferSize, 0, &reader, readPacket, nullptr, seekTo));
+    const auto io = ioThrough(reader);
     if (!io) {
-        av_free(buffer);
         decoded.problem = outOfMemory;
         return decoded;
     }
     std::unique_ptr<AVFormatContext, FormatDeleter> format = openContainer(*io, reader, decoded.problem);
     if (!format)
         return decoded;
-    avformat_find_stream_info(format.get(), nullptr);
     const AVCodec* codecType = nullptr;
-    const int index = av_find_best_stream(format.get(), AVMEDIA_TYPE_AUDIO, -1, -1, &codecType, 0);
-    if (index == AVERROR_STREAM_NOT_FOUND) {
-        decoded.problem = "not a sound recording: it holds no sound";
+    const AVStream* stream = soundStream(*format, codecType, decoded.problem);
+    if (!stream)
         return decoded;
-    }
-    if (index < 0) {
-        decoded.problem = "in a sound format that cannot be played";
-        return decoded;
-    }
-    for (unsigned i = 0; i < format->nb_streams; ++i)
-        if (static_cast<int>(i) != index)
-            format->streams[i]->discard = AVDISCARD_ALL;
-    const AVStream& stream = *format->streams[index];
-    decoded.seconds = containerSeconds(*format, stream);
-
-    decodeSound(*format, stream, *codecType, reader, decoded);
+    decoded.seconds = containerSeconds(*format, *stream);
+    decodeSound(*format, *stream, *codecType, reader, decoded);
     return decoded;
 }
 

@@ -5,10 +5,10 @@
 
 namespace lumble {
 
-RecordingProbe probeRecording(const std::filesystem::path& file)
+RecordingFacts probeRecording(const std::filesystem::path& file)
 {
     const DecodedRecording decoded = decodeRecordingFile(file);
-    RecordingProbe probe;
+    RecordingFacts probe;
     probe.problem = decoded.problem;
     if (!decoded.problem.empty())
         return probe;

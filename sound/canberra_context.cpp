@@ -16,7 +16,7 @@ CanberraContext openCanberraContext()
         return nullptr;
     CanberraContext context(raw);
     ca_context_change_props(raw, CA_PROP_APPLICATION_NAME, "Lumble", CA_PROP_APPLICATION_ID,
-                            "io.github.lumble.Lumble", nullptr);
+                            "org.example.Lumble", nullptr);
     if (ca_context_open(raw) < 0)
         return nullptr;
     return context;

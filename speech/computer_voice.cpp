@@ -24,14 +24,14 @@ ComputerVoice::ComputerVoice(Notice onMissingVoice, const Environment& environme
 void ComputerVoice::prepare()
 {
     english_.say("a");
-    if (const SpokenLanguage desktop = catalog_.voiceFor(""); !desktop.espeakVoice.empty())
-        espeak_.say("a", desktop.espeakVoice, espeakWordsPerMinute);
+    if (const SpokenLanguage desktop = catalog_.speakerFor(""); !desktop.espeakSpeaker.empty())
+        espeak_.say("a", desktop.espeakSpeaker, espeakWordsPerMinute);
 }
 
 std::optional<Pcm> ComputerVoice::say(const std::string& text, const SpokenLanguage& spoken)
 {
-    auto sound = spoken.espeakVoice.empty() ? english_.say(text)
-                                            : espeak_.say(text, spoken.espeakVoice, espeakWordsPerMinute);
+    auto sound = spoken.espeakSpeaker.empty() ? english_.say(text)
+                                              : espeak_.say(text, spoken.espeakSpeaker, espeakWordsPerMinute);
     if (!sound)
         return std::nullopt;
     *sound = withoutSilentEnds(std::move(*sound));
@@ -46,7 +46,7 @@ std::optional<Pcm> ComputerVoice::synthesize(const Speech& speech)
         return std::nullopt;
     auto known = languages_.find(speech.language);
     if (known == languages_.end())
-        known = languages_.emplace(speech.language, catalog_.voiceFor(speech.language)).first;
+        known = languages_.emplace(speech.language, catalog_.speakerFor(speech.language)).first;
     const SpokenLanguage& spoken = known->second;
     if (!spoken.installed && reported_.insert(comparableTag(spoken.language)).second && onMissingVoice_)
         onMissingVoice_("No computer voice here speaks \"" + spoken.language +

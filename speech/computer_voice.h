@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/speech_synthesizer.h"
-#include "speech/espeak_voices.h"
-#include "speech/flite_voice.h"
-#include "speech/voice_catalog.h"
+#include "speech/espeak_speakers.h"
+#include "speech/flite_speaker.h"
+#include "speech/speaker_catalog.h"
 
 #include <functional>
 #include <map>
@@ -33,9 +33,9 @@ private:
     std::optional<Pcm> say(const std::string& text, const SpokenLanguage& spoken);
 
     Notice onMissingVoice_;
-    VoiceCatalog catalog_;
-    FliteVoice english_;
-    EspeakVoices espeak_;
+    SpeakerCatalog catalog_;
+    FliteSpeaker english_;
+    EspeakSpeakers espeak_;
     std::map<std::string, SpokenLanguage> languages_; // by the tag asked
     std::set<std::string> reported_;                  // comparable tags
 };

@@ -10,8 +10,9 @@ colour of the card it lies on.
 Each drawing is cropped to what it draws (measured in a rendering by rsvg-convert,
 since many drawings lie off their page or fill a fraction of it), centred on a
 rounded pastel card, and cleaned of editor data and metadata by scour. The tool
-also writes words/.LICENSE-pictures.txt, naming each drawing and its author.
-Rerunning it rebuilds exactly the committed library.
+also writes the credits, docs/sample-pictures.txt, naming each drawing and its
+author; they lie outside words/, where the game and lumble-check would take them
+for a word list. Rerunning it rebuilds exactly the committed library.
 
 Needs openclipart-svg, scour (python3-scour), librsvg2-bin and python3-pil.
 """
@@ -200,7 +201,7 @@ def credit(source: bytes) -> tuple:
 
 def licence(rows: list) -> str:
     lines = [
-        "The pictures in this sample word library are drawings of the Open Clip Art",
+        "The pictures of the sample word library, words/, are drawings of the Open Clip Art",
         "Library, taken from Debian's package openclipart-svg by",
         "tools/make_sample_words.py, which crops each one, lays it on a coloured card",
         "and strips its metadata. The drawings are in the public domain (Creative",
@@ -208,18 +209,18 @@ def licence(rows: list) -> str:
         "are dedicated to the public domain as well. On Debian systems the package's",
         "copyright file is /usr/share/doc/openclipart-svg/copyright.",
         "",
-        "Picture, drawing in /usr/share/openclipart/svg, its title and author:",
+        "Picture below words/, drawing in /usr/share/openclipart/svg, its title and author:",
         "",
     ]
     for path, drawing, title, author in rows:
         lines.append(f"{path}")
         lines.append(f"    {drawing}" + (f": {title}" if title else "") + (f", by {author}" if author else ""))
-    lines += ["", "This file's name begins with \".\" so that the game does not offer it as a", "word list."]
     return "\n".join(lines) + "\n"
 
 
 def main() -> None:
     words = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "words")
+    credits_file = pathlib.Path(sys.argv[2] if len(sys.argv) > 2 else "docs/sample-pictures.txt")
     if not CLIPART.is_dir() or not shutil.which("rsvg-convert"):
         sys.exit("Needs the drawings of openclipart-svg and rsvg-convert: apt-get install openclipart-svg librsvg2-bin")
     for list_folder in {path.split("/")[0] for path, _, _ in SAMPLE_LIBRARY}:
@@ -231,7 +232,7 @@ def main() -> None:
         target.parent.mkdir(parents=True, exist_ok=True)
         target.write_text(on_card(source, colour), encoding="utf-8")
         credits.append((path, drawing, *credit(source)))
-    (words / ".LICENSE-pictures.txt").write_text(licence(credits), encoding="utf-8")
+    credits_file.write_text(licence(credits), encoding="utf-8")
 
 
 if __name__ == "__main__":

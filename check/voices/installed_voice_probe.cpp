@@ -6,15 +6,12 @@ namespace lumble {
 
 RecordingFacts InstalledVoiceProbe::probe(const std::filesystem::path& recording)
 {
-    const auto found = probeRecording(recording);
-    if (!found.problem.empty())
-        return {RecordingFacts::Kind::unplayable, found.problem};
-    return {RecordingFacts::Kind::playable, {}, found.seconds.value_or(0), found.silent};
+    return probeRecording(recording);
 }
 
 SpeechLanguage InstalledVoiceProbe::speechLanguage(const std::string& tag)
 {
-    const auto spoken = catalog_.voiceFor(tag);
+    const auto spoken = catalog_.speakerFor(tag);
     return {spoken.language, spoken.installed};
 }
 

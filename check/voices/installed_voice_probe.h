@@ -1,7 +1,7 @@
 #pragma once
 
 #include "check/voice_probe.h"
-#include "speech/voice_catalog.h"
+#include "speech/speaker_catalog.h"
 
 namespace lumble {
 
@@ -13,7 +13,7 @@ public:
     SpeechLanguage speechLanguage(const std::string& tag) override;
 
 private:
-    VoiceCatalog catalog_;
+    SpeakerCatalog catalog_;
 };
 
 } // namespace lumble

@@ -30,7 +30,7 @@ TEST_P(ProbedRecording, TellsItsLengthWhetherItIsCutAndWhetherItIsSilent)
     TempLibrary folder;
     const auto file = folder.root() / "recording";
     makeTone(file, soundFormat(probed.format), probed.hertz, probed.seconds);
-    const RecordingProbe probe = probeRecording(file);
+    const RecordingFacts probe = probeRecording(file);
     EXPECT_EQ(probe.problem, "");
     ASSERT_TRUE(probe.seconds);
     EXPECT_NEAR(*probe.seconds, probed.seconds, 0.1);
@@ -57,7 +57,7 @@ TEST(ProbedRecording, SilenceAfterWhatIsPlayedDoesNotMakeItSilent)
     ffmpeg("-i '" + silence.string() + "' -i '" + tone.string() +
                "' -filter_complex concat=n=2:v=0:a=1 -f wav",
            file);
-    const RecordingProbe probe = probeRecording(file);
+    const RecordingFacts probe = probeRecording(file);
     EXPECT_TRUE(probe.cut);
     EXPECT_TRUE(probe.silent);
 }
@@ -65,7 +65,7 @@ TEST(ProbedRecording, SilenceAfterWhatIsPlayedDoesNotMakeItSilent)
 TEST(ProbedRecording, ThatCannotBePlayedSaysWhy)
 {
     TempLibrary folder;
-    const RecordingProbe probe = probeRecording(folder.addFile("cat.m4a", "not sound"));
+    const RecordingFacts probe = probeRecording(folder.addFile("cat.m4a", "not sound"));
     EXPECT_EQ(probe.problem, "not a sound recording");
     EXPECT_FALSE(probe.seconds);
 }

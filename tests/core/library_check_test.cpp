@@ -176,7 +176,7 @@ public:
     RecordingFacts probe(const std::filesystem::path& recording) override
     {
         const auto found = facts.find(recording.filename().string());
-        return found != facts.end() ? found->second : RecordingFacts{RecordingFacts::Kind::playable, {}, 1.5};
+        return found != facts.end() ? found->second : RecordingFacts{{}, 1.5};
     }
     SpeechLanguage speechLanguage(const std::string& tag) override
     {
@@ -196,9 +196,9 @@ TEST(LibraryCheck, NamesEachItemsVoiceAndFindsRecordingsTheChildWouldNotHear)
     library.addFile("words/C/.speak", "tlh\n");
     library.addFile("words/C/g/cat.png");
     NamedVoices voices;
-    voices.facts = {{"dog.wav", {RecordingFacts::Kind::playable, {}, 95}},
-                    {"hen.flac", {RecordingFacts::Kind::playable, {}, 2, true}},
-                    {"owl.opus", {RecordingFacts::Kind::unplayable, "not a sound recording"}}};
+    voices.facts = {{"dog.wav", {{}, 95, true}},
+                    {"hen.flac", {{}, 2, false, true}},
+                    {"owl.opus", {"not a sound recording"}}};
     const auto check = checkLibrary(DiskFolderLister(), FileTextReader(), library.words(), nullptr, &voices);
 
     std::map<std::string, std::string> voiceOfItem;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace lumble {
 namespace {
 
@@ -49,10 +51,17 @@ TEST(WordVoice, FindsTheRecordingOfAWordItem)
         InMemoryLister lister;
         for (const auto& name : lookup.recordings)
             lister.addFile(group / voiceFolderName, name);
-        const auto found = recordingFor(lister.list(group / voiceFolderName), lookup.item, lookup.word);
+        const auto recordings = lister.list(group / voiceFolderName);
+        const FolderEntry item{group / lookup.item, lookup.item};
+        const auto found = voiceAmong(recordings, item, lookup.word, std::nullopt);
         ASSERT_EQ(found.has_value(), lookup.expected.has_value());
         if (found) {
-            EXPECT_EQ(found->name, *lookup.expected);
+            // Named as the entry is shown, NFC.
+            const auto entry = std::find_if(
+                recordings.entries.begin(), recordings.entries.end(),
+                [&](const FolderEntry& each) { return each.path == std::get<Recording>(*found).file; });
+            ASSERT_NE(entry, recordings.entries.end());
+            EXPECT_EQ(entry->name, *lookup.expected);
         }
     }
 }

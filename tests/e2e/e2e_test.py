@@ -15,12 +15,12 @@ import shutil
 import statistics
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 from sound_server import SoundServer  # noqa: E402
 from word_files import changed_since, contents, png  # noqa: E402
+from script_run import ScriptRun  # noqa: E402
 from wayland_session import SwaySession, again_as_nobody  # noqa: E402
 from x_session import Failure, Session, check, in_private_bus, skip_without, wait_for, without_sound  # noqa: E402
 
@@ -312,47 +312,31 @@ def close_session(session, sound):
 
 def run(args):
     screen = tuple(int(side) for side in args.screen.split("x"))
-    folder = tempfile.mkdtemp(prefix="lumble-e2e-")
-    sound_folder = tempfile.mkdtemp(prefix="lumble-e2e-sound-")
-    runtime_folder = tempfile.mkdtemp(prefix="lumble-e2e-runtime-")
     started = time.monotonic()
-    session = sound = None
-    try:
-        session = open_session(args, screen, runtime_folder)
-        sound, beeps = open_sound(args, session, sound_folder)
+    with ScriptRun(f"e2e {args.name}", f"lumble-e2e-{args.name.replace(' ', '-')}.png") as test:
+        folder = test.folder("lumble-e2e-")
+        test.session = open_session(args, screen, test.folder("lumble-e2e-runtime-"))
+        test.sound, beeps = open_sound(args, test.session, test.folder("lumble-e2e-sound-"))
         shutil.copy2(args.lumble, os.path.join(folder, "lumble"))
         library = make_library(folder)
 
-        lumble, panel = check_first_start(session, folder, screen)
+        lumble, panel = check_first_start(test.session, folder, screen)
         check_list_without_pictures(lumble, beeps)
         play_two_games(lumble, beeps, panel, screen)
-        check_ways_to_quit(session, folder)
+        check_ways_to_quit(test.session, folder)
         if not args.virtual_pointer:
-            check_window_manager_close_ignored(session, folder)
+            check_window_manager_close_ignored(test.session, folder)
 
         changed = changed_since(library)
         check(not changed, f"{changed} changed")
-        if sound:
+        if test.sound:
             print(f"e2e {args.name}: each sound began {statistics.median(beeps.delays) * 1000:.0f} ms "
                   f"(median; at most {max(beeps.delays) * 1000:.0f} ms) after its key press or click")
-        left = close_session(session, sound)
-        session = None
+        left = close_session(test.session, test.sound)
+        test.session = test.sound = None
         check(not left, f"the X server left {left} behind")
         print(f"e2e {args.name}: passed in {time.monotonic() - started:.1f} s")
-        return 0
-    except Exception as failure:  # every way of failing is reported the same way
-        print(f"e2e {args.name}: FAILED: {failure}", file=sys.stderr)
-        if session:
-            session.keep_screen(f"lumble-e2e-{args.name.replace(' ', '-')}.png")
-        return 1
-    finally:
-        if sound:
-            sound.close()
-        if session:
-            session.close()
-        shutil.rmtree(folder, ignore_errors=True)
-        shutil.rmtree(sound_folder, ignore_errors=True)
-        shutil.rmtree(runtime_folder, ignore_errors=True)
+    return 0 if test.passed else 1
 
 
 def main():

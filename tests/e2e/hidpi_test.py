@@ -11,10 +11,10 @@ import argparse
 import os
 import shutil
 import sys
-import tempfile
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 from e2e_test import expected_picture, expected_start_page  # noqa: E402
+from script_run import ScriptRun  # noqa: E402
 from word_files import striped_png  # noqa: E402
 from x_session import Session, check, in_private_bus, skip_without, wait_for, without_sound  # noqa: E402
 
@@ -24,10 +24,9 @@ STRIPES = (1400, 1120)  # the well is 700 x 560 layout pixels, 1400 x 1120 devic
 
 def run(args):
     ratio = args.ratio
-    folder = tempfile.mkdtemp(prefix="lumble-hidpi-")
-    session = None
-    try:
-        session = Session(tuple(side * ratio for side in LOGICAL_SCREEN))
+    with ScriptRun(f"hidpi x{ratio}", f"lumble-hidpi-{ratio}.png") as test:
+        folder = test.folder("lumble-hidpi-")
+        session = test.session = Session(tuple(side * ratio for side in LOGICAL_SCREEN))
         without_sound(folder)
         os.environ["QT_SCALE_FACTOR"] = str(ratio)
         session.display.ratio = ratio
@@ -58,16 +57,7 @@ def run(args):
         lumble.key("ctrl+q")
         check(lumble.wait_exit() == 0, "Ctrl+Q ends with exit status 0")
         print(f"hidpi x{ratio}: the stripes keep {darkest} to {lightest}")
-        return 0
-    except Exception as failure:  # every way of failing is reported the same way
-        print(f"hidpi x{ratio}: FAILED: {failure}", file=sys.stderr)
-        if session:
-            session.keep_screen(f"lumble-hidpi-{ratio}.png")
-        return 1
-    finally:
-        if session:
-            session.close()
-        shutil.rmtree(folder, ignore_errors=True)
+    return 0 if test.passed else 1
 
 
 def main():

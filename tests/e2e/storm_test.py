@@ -17,11 +17,11 @@ import random
 import re
 import shutil
 import sys
-import tempfile
 import time
 import unicodedata
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+from script_run import ScriptRun  # noqa: E402
 from word_files import changed_since, contents, png  # noqa: E402
 from x_session import Session, check, in_private_bus, skip_without, wait_for, without_sound, xdotool  # noqa: E402
 
@@ -174,15 +174,31 @@ def check_game(lumble, library, places):
 
 
 def run(args, seed):
-    folder = tempfile.mkdtemp(prefix="lumble-storm-")
-    session = lumble = storm = None
     started = time.monotonic()
-    try:
-        session = Session(SCREEN)
+    with ScriptRun(f"storm with seed {seed}", f"lumble-storm-{seed}.png") as test:
+        folder = test.folder("lumble-storm-")
+        storm = None
+
+        def tell_how_to_replay():
+            if storm:
+                print("actions (xdotool arguments):", file=sys.stderr)
+                for number, action in enumerate(storm.log, 1):
+                    print(f"  {number}: {' '.join(action)}", file=sys.stderr)
+            print(f"again: /usr/bin/python3 {os.path.abspath(sys.argv[0])} --lumble {os.path.abspath(args.lumble)} "
+                  f"--seed {seed} --actions {args.actions}", file=sys.stderr)
+
+        test.on_failure = tell_how_to_replay
+        test.session = Session(SCREEN)
         without_sound(folder)
         shutil.copy2(args.lumble, os.path.join(folder, "lumble"))
         library = make_library(folder)
-        lumble = session.start_lumble(folder)
+        lumble = test.session.start_lumble(folder)
+
+        def end_lumble():
+            if lumble.process.poll() is None:
+                lumble.process.kill()
+
+        test.close_at_end(end_lumble)
         quit_button = lumble.extents(wait_for("Quit", lambda: lumble.shown("push button", "Quit"))[0])
         storm = Storm(seed, quit_button)
         places = {}
@@ -199,24 +215,7 @@ def run(args, seed):
         check(lumble.wait_exit() == 0, "Ctrl+Q after the storm ends with exit status 0")
         print(f"storm: seed {seed}, {args.actions} actions passed in {time.monotonic() - started:.1f} s; "
               f"the program held at most {memory // 1024} MiB; checked on the {dict(seen)} pages")
-        return 0
-    except Exception as failure:  # every way of failing is reported the same way
-        print(f"storm: FAILED with seed {seed}: {failure}", file=sys.stderr)
-        if storm:
-            print("actions (xdotool arguments):", file=sys.stderr)
-            for number, action in enumerate(storm.log, 1):
-                print(f"  {number}: {' '.join(action)}", file=sys.stderr)
-        print(f"again: /usr/bin/python3 {os.path.abspath(sys.argv[0])} --lumble {os.path.abspath(args.lumble)} "
-              f"--seed {seed} --actions {args.actions}", file=sys.stderr)
-        if session:
-            session.keep_screen(f"lumble-storm-{seed}.png")
-        return 1
-    finally:
-        if lumble and lumble.process.poll() is None:
-            lumble.process.kill()
-        if session:
-            session.close()
-        shutil.rmtree(folder, ignore_errors=True)
+    return 0 if test.passed else 1
 
 
 def main():

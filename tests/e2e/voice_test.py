@@ -16,7 +16,6 @@ import shutil
 import statistics
 import subprocess
 import sys
-import tempfile
 import time
 import unicodedata
 
@@ -24,6 +23,7 @@ sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 from sound_analysis import WINDOW, bursts_over, dominant, level, rms, windows  # noqa: E402
 from sound_server import RATE, SoundServer  # noqa: E402
 from word_files import png  # noqa: E402
+from script_run import ScriptRun  # noqa: E402
 from wayland_session import SwaySession, again_as_nobody  # noqa: E402
 from x_session import Failure, Session, check, in_private_bus, skip_without, wait_for  # noqa: E402
 
@@ -436,23 +436,20 @@ def play_speech_list(session, folder, sound):
 
 
 def run(args):
-    folder = tempfile.mkdtemp(prefix="lumble-voice-")
-    sound_folder = tempfile.mkdtemp(prefix="lumble-voice-sound-")
-    runtime_folder = tempfile.mkdtemp(prefix="lumble-voice-runtime-")
     started = time.monotonic()
-    session = sound = None
-    try:
+    with ScriptRun(f"e2e voices {args.name}", f"lumble-e2e-voices-{args.name}.png") as test:
+        folder = test.folder("lumble-voice-")
         check_words_typeable()
         make_library(folder)
         shutil.copy2(args.lumble, os.path.join(folder, "lumble"))
         made = time.monotonic()
         if args.virtual_pointer:
-            session = SwaySession(SCREEN, args.virtual_pointer, runtime_folder)
+            test.session = SwaySession(SCREEN, args.virtual_pointer, test.folder("lumble-voice-runtime-"))
         else:
-            session = Session(SCREEN)
-        sound = SoundServer(sound_folder)
+            test.session = Session(SCREEN)
+        sound = test.sound = SoundServer(test.folder("lumble-voice-sound-"))
         said = open(os.path.join(folder, "stderr.txt"), "w+b")
-        lumble = session.start_lumble(folder, stderr=said)
+        lumble = test.session.start_lumble(folder, stderr=said)
         wait_for("the word lists", lambda: lumble.shown("combo box"))
         heard = play_voices(lumble, sound)
         spread = check_loudness(heard)
@@ -460,24 +457,11 @@ def run(args):
         quit_recording = play_long_recording(lumble, sound)
         check_told_once(said)
         said.close()
-        quit_speech = play_speech_list(session, folder, sound)
+        quit_speech = play_speech_list(test.session, folder, sound)
         print(f"e2e voices {args.name}: recordings made in {made - started:.1f} s; loudness spread {spread:.1f} dB; "
               f"Ctrl+Q quit in {quit_recording:.2f} s during a recording, {quit_speech:.2f} s during speech")
         print(f"e2e voices {args.name}: passed in {time.monotonic() - started:.1f} s")
-        return 0
-    except Exception as failure:  # every way of failing is reported the same way
-        print(f"e2e voices {args.name}: FAILED: {failure}", file=sys.stderr)
-        if session:
-            session.keep_screen(f"lumble-e2e-voices-{args.name}.png")
-        return 1
-    finally:
-        if sound:
-            sound.close()
-        if session:
-            session.close()
-        shutil.rmtree(folder, ignore_errors=True)
-        shutil.rmtree(sound_folder, ignore_errors=True)
-        shutil.rmtree(runtime_folder, ignore_errors=True)
+    return 0 if test.passed else 1
 
 
 def main():

@@ -49,18 +49,39 @@ TEST_F(MainWindow, MenuBarIsOneInstanceWithFileAndEditMenus)
     openWindow();
     auto* menuBar = qorviWendaroMenuBar::request();
     EXPECT_EQ(window->menuBar(), menuBar);
-    const QStringList expected = {"FileMenu",      "FileQuit",      "EditMenu",     "EditUndo",
-                                  "UntitledMenu1", "EditCut",       "EditCopy",     "EditPaste",
-                                  "EditClear",     "UntitledMenu0", "EditSelectAll"};
-    for (const auto& name : expected)
-        EXPECT_NE(menuBar->entry(name), nullptr) << name.toStdString();
-    EXPECT_EQ(menuBar->entry("FileQuit")->shortcut(), QKeySequence("Ctrl+Q"));
-    EXPECT_EQ(menuBar->entry("FileQuit")->text(), "Quit");
-    EXPECT_TRUE(menuBar->entry("UntitledMenu0")->isSeparator());
-    const auto editActions = menuBar->findChild<QMenu*>("EditMenu")->actions();
-    ASSERT_EQ(editActions.size(), 8);
-    EXPECT_EQ(editActions.at(2)->objectName(), "EditCut");
-    EXPECT_EQ(editActions.at(7)->objectName(), "EditSelectAll");
+    EXPECT_EQ(qorviWendaroMenuBar::request(), menuBar);
+    QStringList menus;
+    for (const auto* action : menuBar->actions())
+        menus << action->objectName();
+    EXPECT_EQ(menus, QStringList({"FileMenu", "EditMenu"}));
+
+    const auto* quit = menuBar->findChild<QAction*>("FileQuit");
+    ASSERT_NE(quit, nullptr);
+    EXPECT_EQ(quit->menuRole(), QAction::QuitRole);
+    EXPECT_EQ(quit->shortcut(), QKeySequence("Ctrl+Q"));
+
+    // Each edit command answers the desktop's own key for it.
+    const std::pair<const char*, QKeySequence::StandardKey> editKeys[] = {
+        {"EditUndo", QKeySequence::Undo},
+        {"EditCut", QKeySequence::Cut},
+        {"EditCopy", QKeySequence::Copy},
+        {"EditPaste", QKeySequence::Paste},
+        {"EditSelectAll", QKeySequence::SelectAll}};
+    const auto* edit = menuBar->findChild<QMenu*>("EditMenu");
+    ASSERT_NE(edit, nullptr);
+    for (const auto& [name, key] : editKeys) {
+        const auto* action = edit->findChild<QAction*>(name);
+        ASSERT_NE(action, nullptr) << name;
+        EXPECT_TRUE(edit->actions().contains(action)) << name;
+        EXPECT_TRUE(QKeySequence::keyBindings(key).contains(action->shortcut())) << name;
+    }
+    // Separators only part groups of commands.
+    const auto entries = edit->actions();
+    ASSERT_FALSE(entries.isEmpty());
+    EXPECT_FALSE(entries.front()->isSeparator());
+    EXPECT_FALSE(entries.back()->isSeparator());
+    for (qsizetype i = 1; i < entries.size(); ++i)
+        EXPECT_FALSE(entries[i - 1]->isSeparator() && entries[i]->isSeparator());
 }
 
 TEST_F(MainWindow, NamesAreShownAsPlainText)

@@ -100,7 +100,6 @@ public:
     std::string text(Control control) const { return at(texts_, control); }
     void setText(Control control, const std::string& text) override { at(texts_, control) = text; }
     void setTextColour(Control control, Colour colour) override { at(colours, control) = colour; }
-    Page page() const override { return currentPage; }
     void setPage(Page page) override { currentPage = page; }
     void addWordListRow(const std::string& text) override { rows.push_back(text); }
     void selectWordListRow(int row) override { selectedRow = row < static_cast<int>(rows.size()) ? row : -1; }

@@ -1,4 +1,4 @@
-#include "speech/flite_voice.h"
+#include "speech/flite_speaker.h"
 
 #include <flite/flite.h>
 
@@ -16,7 +16,7 @@ std::mutex& fliteLock()
 
 } // namespace
 
-FliteVoice::FliteVoice(Register voice, double durationStretch)
+FliteSpeaker::FliteSpeaker(Register voice, double durationStretch)
 {
     const std::lock_guard guard(fliteLock());
     static const int ready = flite_init();
@@ -25,7 +25,7 @@ FliteVoice::FliteVoice(Register voice, double durationStretch)
     feat_set_float(voice_->features, "duration_stretch", static_cast<float>(durationStretch));
 }
 
-std::optional<Pcm> FliteVoice::say(const std::string& text)
+std::optional<Pcm> FliteSpeaker::say(const std::string& text)
 {
     const std::lock_guard guard(fliteLock());
     cst_wave* wave = flite_text_to_wave(text.c_str(), voice_);

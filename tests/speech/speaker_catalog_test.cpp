@@ -1,4 +1,4 @@
-#include "speech/voice_catalog.h"
+#include "speech/speaker_catalog.h"
 
 #include "speech/desktop_environment.h"
 
@@ -10,7 +10,7 @@
 namespace lumble {
 namespace {
 
-TEST(VoiceCatalogTest, NamesTheVoiceOfEachLanguageAndWhetherOneIsInstalled)
+TEST(SpeakerCatalogTest, NamesTheVoiceOfEachLanguageAndWhetherOneIsInstalled)
 {
     struct Case {
         const char* tag;
@@ -18,7 +18,7 @@ TEST(VoiceCatalogTest, NamesTheVoiceOfEachLanguageAndWhetherOneIsInstalled)
         bool installed;
         bool espeak; // false: flite's English voice
     };
-    const VoiceCatalog catalog(desktopIn("fr_FR.UTF-8"));
+    const SpeakerCatalog catalog(desktopIn("fr_FR.UTF-8"));
     for (const Case& language :
          {Case{"en", "English (America)", true, false}, Case{"EN_gb", "English (America)", true, false},
           Case{"fr", "French (France)", true, true}, Case{"fr-BE", "French (Belgium)", true, true},
@@ -26,25 +26,24 @@ TEST(VoiceCatalogTest, NamesTheVoiceOfEachLanguageAndWhetherOneIsInstalled)
           Case{"pt", "Portuguese (Portugal)", true, true}, Case{"pt_BR", "Portuguese (Brazil)", true, true},
           Case{"IT", "Italian", true, true}, Case{"tlh", "English (America)", false, false},
           Case{"x-unknown", "English (America)", false, false}}) {
-        const SpokenLanguage spoken = catalog.voiceFor(language.tag);
+        const SpokenLanguage spoken = catalog.speakerFor(language.tag);
         EXPECT_EQ(spoken.language, language.tag);
         EXPECT_TRUE(spoken.name.starts_with(language.name)) << language.tag << ": " << spoken.name;
         EXPECT_EQ(spoken.installed, language.installed) << language.tag;
-        EXPECT_EQ(catalog.hasVoiceFor(language.tag), language.installed) << language.tag;
-        EXPECT_EQ(!spoken.espeakVoice.empty(), language.espeak) << language.tag;
+        EXPECT_EQ(!spoken.espeakSpeaker.empty(), language.espeak) << language.tag;
     }
 }
 
-TEST(VoiceCatalogTest, AnEmptyLanguageIsTheDesktops)
+TEST(SpeakerCatalogTest, AnEmptyLanguageIsTheDesktops)
 {
-    const SpokenLanguage german = VoiceCatalog(desktopIn("de_DE.UTF-8")).voiceFor("");
+    const SpokenLanguage german = SpeakerCatalog(desktopIn("de_DE.UTF-8")).speakerFor("");
     EXPECT_EQ(german.language, "de-DE");
     EXPECT_TRUE(german.name.starts_with("German")) << german.name;
     EXPECT_TRUE(german.installed);
 
-    const VoiceCatalog unknown(desktopIn("tlh"));
-    EXPECT_EQ(unknown.voiceFor("").language, "tlh");
-    EXPECT_FALSE(unknown.hasVoiceFor(""));
+    const SpeakerCatalog unknown(desktopIn("tlh"));
+    EXPECT_EQ(unknown.speakerFor("").language, "tlh");
+    EXPECT_FALSE(unknown.speakerFor("").installed);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "speech/voice_catalog.h"
+#include "speech/speaker_catalog.h"
 
 #include "speech/language_tag.h"
 
@@ -11,15 +11,15 @@ constexpr const char* englishName = "English (America)";
 
 } // namespace
 
-VoiceCatalog::VoiceCatalog(const Environment& environment) : desktop_(desktopLanguage(environment)) {}
+SpeakerCatalog::SpeakerCatalog(const Environment& environment) : desktop_(desktopLanguage(environment)) {}
 
-SpokenLanguage VoiceCatalog::voiceFor(const std::string& tag) const
+SpokenLanguage SpeakerCatalog::speakerFor(const std::string& tag) const
 {
     const std::string language = tag.empty() ? desktop_ : tag;
     if (primaryLanguage(language) == "en")
         return {language, englishName, true, {}};
-    if (const auto voice = espeak_.voiceFor(language))
-        return {language, voice->name, true, voice->identifier};
+    if (const auto speaker = espeak_.speakerFor(language))
+        return {language, speaker->name, true, speaker->identifier};
     return {language, englishName, false, {}};
 }
 

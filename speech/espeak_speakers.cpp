@@ -1,4 +1,4 @@
-#include "speech/espeak_voices.h"
+#include "speech/espeak_speakers.h"
 
 #include "speech/language_tag.h"
 
@@ -48,7 +48,7 @@ std::vector<Language> languagesOf(const espeak_VOICE& voice)
 
 } // namespace
 
-EspeakVoices::EspeakVoices()
+EspeakSpeakers::EspeakSpeakers()
 {
     const std::lock_guard guard(espeakLock());
     static const bool ready = [] {
@@ -62,7 +62,7 @@ EspeakVoices::EspeakVoices()
     ready_ = ready;
 }
 
-std::optional<EspeakVoice> EspeakVoices::voiceFor(const std::string& tag) const
+std::optional<EspeakSpeaker> EspeakSpeakers::speakerFor(const std::string& tag) const
 {
     const std::string wanted = comparableTag(tag);
     const std::string language = primaryLanguage(tag);
@@ -72,7 +72,7 @@ std::optional<EspeakVoice> EspeakVoices::voiceFor(const std::string& tag) const
     const espeak_VOICE** voices = espeak_ListVoices(nullptr);
     if (voices == nullptr)
         return std::nullopt;
-    std::optional<EspeakVoice> best;
+    std::optional<EspeakSpeaker> best;
     std::pair bestRank{3, 0};
     for (; *voices != nullptr; ++voices) {
         const espeak_VOICE& voice = **voices;
@@ -86,15 +86,15 @@ std::optional<EspeakVoice> EspeakVoices::voiceFor(const std::string& tag) const
                                                                    : 3;
             if (const std::pair rank{match, priority}; rank < bestRank) {
                 bestRank = rank;
-                best = EspeakVoice{voice.identifier, voice.name};
+                best = EspeakSpeaker{voice.identifier, voice.name};
             }
         }
     }
     return best;
 }
 
-std::optional<Pcm> EspeakVoices::say(const std::string& text, const std::string& identifier,
-                                     int wordsPerMinute)
+std::optional<Pcm> EspeakSpeakers::say(const std::string& text, const std::string& identifier,
+                                       int wordsPerMinute)
 {
     if (!ready_)
         return std::nullopt;
