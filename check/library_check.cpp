@@ -109,7 +109,8 @@ ItemVoice voiceOf(GroupVoices& voices, const std::string& itemName, const std::s
         const auto at =
             static_cast<std::size_t>(std::find(entries.begin(), entries.end(), *recording) - entries.begin());
         voices.used[at] = true;
-        return {ItemVoice::Kind::recording, recording->name, voices.facts[at].seconds, {}};
+        const auto& facts = voices.facts[at];
+        return {ItemVoice::Kind::recording, recording->name, facts.seconds, {}, facts.speechSeconds};
     }
     if (speechLanguage)
         return {ItemVoice::Kind::computer, {}, 0, *speechLanguage};

@@ -10,9 +10,10 @@ struct RecordingFacts {
     enum class Kind { unchecked, playable, unplayable };
 
     Kind kind = Kind::unchecked;
-    std::string problem; // why it cannot be played
-    double seconds = 0;  // the whole recording, of which the game plays the start
-    bool silent = false; // nothing to hear in what the game plays
+    std::string problem;      // why it cannot be played
+    double seconds = 0;       // the whole recording, of which the game plays the start
+    bool silent = false;      // nothing to hear in what the game plays
+    double speechSeconds = 0; // what the game plays: the speech in the start, without the room around it
 
     bool operator==(const RecordingFacts&) const = default;
 };

@@ -9,7 +9,7 @@ RecordingFacts InstalledVoiceProbe::probe(const std::filesystem::path& recording
     const auto found = probeRecording(recording);
     if (!found.problem.empty())
         return {RecordingFacts::Kind::unplayable, found.problem};
-    return {RecordingFacts::Kind::playable, {}, found.seconds.value_or(0), found.silent};
+    return {RecordingFacts::Kind::playable, {}, found.seconds.value_or(0), found.silent, found.speechSeconds};
 }
 
 SpeechLanguage InstalledVoiceProbe::speechLanguage(const std::string& tag)

@@ -1,6 +1,7 @@
 #include "platform/audio/recording_decoder.h"
 
 #include "platform/audio/file_bytes.h"
+#include "platform/audio/speech_span.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -291,6 +292,20 @@ void decodeSound(AVFormatContext& format, const AVStream& stream, const AVCodec&
         decoded.problem = "empty: it holds no sound";
 }
 
+// A phone memo's room noise and taps around the word are not played.
+void keepSpeech(DecodedRecording& decoded)
+{
+    auto& samples = decoded.pcm.samples;
+    decoded.decodedSeconds = static_cast<double>(samples.size()) / playRate;
+    const auto span = speechSpan(decoded.pcm);
+    if (!span) {
+        samples.clear();
+        return;
+    }
+    samples.resize(span->end);
+    samples.erase(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(span->begin));
+}
+
 } // namespace
 
 DecodedRecording decodeRecording(ByteSource& bytes)
@@ -334,6 +349,7 @@ DecodedRecording decodeRecording(ByteSource& bytes)
     decoded.seconds = containerSeconds(*format, stream);
 
     decodeSound(*format, stream, *codecType, reader, decoded);
+    keepSpeech(decoded);
     return decoded;
 }
 

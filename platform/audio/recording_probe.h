@@ -12,9 +12,11 @@ struct RecordingProbe {
     std::string problem;
     // Its whole length: as decoded, or as its container states it when it is cut.
     std::optional<double> seconds;
+    // The length of the speech in it, which is what is played.
+    double speechSeconds = 0;
     // It is longer than longestVoiceSeconds, and only its beginning is played.
     bool cut = false;
-    // Nothing would be heard in the part that is played.
+    // Nothing would be heard in the part that is played: silence, or room noise alone.
     bool silent = false;
 };
 
