@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <numeric>
 #include <vector>
 
 namespace lumble {
@@ -9,9 +11,9 @@ namespace lumble {
 namespace {
 
 constexpr double frameSeconds = 0.01;
-// Phones leave a moment of room around the word: the quietest twentieth of a
-// recording is the room's noise.
-constexpr double floorShare = 0.05;
+// Phones leave a moment of room around the word: the quietest tenth of a
+// second of a recording is the room's noise.
+constexpr std::size_t floorFrames = 10;
 // A floor louder than a room's noise is the voice itself (a word cut tight),
 // and one below this is digital silence.
 constexpr double loudestFloor = -50.0;
@@ -25,27 +27,36 @@ constexpr double shortestSpeech = 0.06;
 constexpr double marginBefore = 0.15;
 constexpr double marginAfter = 0.2;
 
-// Each frame's mean power, in dB relative to full scale.
-std::vector<double> frameLevels(const std::vector<float>& samples, std::size_t frameLength)
+double decibels(double power)
 {
-    std::vector<double> levels;
-    levels.reserve(samples.size() / frameLength + 1);
+    return 10 * std::log10(power + 1e-20);
+}
+
+// Each frame's mean power.
+std::vector<double> framePowers(const std::vector<float>& samples, std::size_t frameLength)
+{
+    std::vector<double> powers;
+    powers.reserve(samples.size() / frameLength + 1);
     for (std::size_t begin = 0; begin < samples.size(); begin += frameLength) {
         const std::size_t end = std::min(begin + frameLength, samples.size());
         double power = 0;
         for (std::size_t i = begin; i < end; ++i)
             power += double{samples[i]} * samples[i];
-        levels.push_back(10 * std::log10(power / static_cast<double>(end - begin) + 1e-20));
+        powers.push_back(power / static_cast<double>(end - begin));
     }
-    return levels;
+    return powers;
 }
 
-double noiseFloor(std::vector<double> levels)
+// The level of the quietest stretch of floorFrames, in dB relative to full scale.
+double noiseFloor(const std::vector<double>& powers)
 {
-    const auto quiet =
-        levels.begin() + static_cast<std::ptrdiff_t>(static_cast<double>(levels.size()) * floorShare);
-    std::nth_element(levels.begin(), quiet, levels.end());
-    return std::clamp(*quiet, quietestFloor, loudestFloor);
+    const std::size_t stretch = std::min(floorFrames, powers.size());
+    double quietest = std::numeric_limits<double>::infinity();
+    // Summed afresh for each stretch: a running sum would keep a loud frame's rounding error.
+    for (auto first = powers.begin(); first + static_cast<std::ptrdiff_t>(stretch) <= powers.end(); ++first)
+        quietest =
+            std::min(quietest, std::accumulate(first, first + static_cast<std::ptrdiff_t>(stretch), 0.0));
+    return std::clamp(decibels(quietest / static_cast<double>(stretch)), quietestFloor, loudestFloor);
 }
 
 } // namespace
@@ -56,16 +67,16 @@ std::optional<SampleSpan> speechSpan(const Pcm& pcm)
         return std::nullopt;
     const auto rate = static_cast<double>(pcm.sampleRate);
     const auto frameLength = std::max<std::size_t>(1, static_cast<std::size_t>(rate * frameSeconds));
-    const std::vector<double> levels = frameLevels(pcm.samples, frameLength);
-    const double threshold = noiseFloor(levels) + speechAboveFloor;
+    const std::vector<double> powers = framePowers(pcm.samples, frameLength);
+    const double threshold = noiseFloor(powers) + speechAboveFloor;
     const auto shortestRun = static_cast<std::size_t>(std::ceil(shortestSpeech / frameSeconds));
 
     // The first and last frames of the runs above the threshold long enough to be speech.
     std::optional<std::size_t> first;
     std::size_t last = 0;
     std::size_t runStart = 0;
-    for (std::size_t frame = 0; frame <= levels.size(); ++frame) {
-        if (frame < levels.size() && levels[frame] > threshold)
+    for (std::size_t frame = 0; frame <= powers.size(); ++frame) {
+        if (frame < powers.size() && decibels(powers[frame]) > threshold)
             continue;
         if (frame - runStart >= shortestRun) {
             first = first.value_or(runStart);
