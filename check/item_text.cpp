@@ -48,9 +48,13 @@ std::string describeVoice(const ItemVoice& voice)
     case ItemVoice::Kind::recording: {
         if (voice.seconds <= 0)
             return "recording " + voice.recording;
-        char length[32];
-        std::snprintf(length, sizeof length, " (%.1f s)", voice.seconds);
-        return "recording " + voice.recording + length;
+        char lengths[64];
+        if (voice.speechSeconds > 0)
+            std::snprintf(lengths, sizeof lengths, ": %.1f s of speech in %.1f s", voice.speechSeconds,
+                          voice.seconds);
+        else
+            std::snprintf(lengths, sizeof lengths, ": no speech in %.1f s", voice.seconds);
+        return "recording " + voice.recording + lengths;
     }
     case ItemVoice::Kind::computer:
         return "computer voice (" + voice.language + ")";

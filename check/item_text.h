@@ -16,8 +16,8 @@ std::string wordToSpellText(const CheckedItem& item);
 // "3 points", or "3 to 5 points" when the draw decides.
 std::string pointsText(const CheckedItem& item);
 
-// "recording cat.m4a (1.2 s)", "computer voice (fr)", "none", or "one of: …"
-// when the random draw decides.
+// "recording cat.m4a: 0.7 s of speech in 3.1 s", "computer voice (fr)", "none",
+// or "one of: …" when the random draw decides.
 std::string voiceText(const CheckedItem& item);
 
 // "PNG 512 × 384"; empty when the item was not opened or is no picture.

@@ -116,7 +116,8 @@ ItemVoice voiceOf(GroupRecordings& recordings, const FolderEntry& item, const st
     });
     const auto at = static_cast<std::size_t>(recording - entries.begin());
     recordings.used[at] = true;
-    return {ItemVoice::Kind::recording, recording->name, recordings.facts[at].seconds.value_or(0), {}};
+    const auto& facts = recordings.facts[at];
+    return {ItemVoice::Kind::recording, recording->name, facts.seconds.value_or(0), {}, facts.speechSeconds};
 }
 
 std::vector<Finding> recordingFindings(const GroupRecordings& recordings)

@@ -17,9 +17,10 @@ struct ItemVoice {
     enum class Kind { none, recording, computer };
 
     Kind kind = Kind::none;
-    std::string recording; // its name in the group's voice folder
-    double seconds = 0;    // its length, when it was opened
-    std::string language;  // the computer voice's
+    std::string recording;    // its name in the group's voice folder
+    double seconds = 0;       // its length, when it was opened
+    std::string language;     // the computer voice's
+    double speechSeconds = 0; // of the recording, when it was opened
 
     bool operator==(const ItemVoice&) const = default;
 };

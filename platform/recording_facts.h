@@ -13,8 +13,10 @@ struct RecordingFacts {
     std::optional<double> seconds;
     // It is longer than longestVoiceSeconds, and only its beginning is played.
     bool cut = false;
-    // Nothing would be heard in the part that is played.
+    // Nothing would be heard in the part that is played: silence, or room noise alone.
     bool silent = false;
+    // The length of the speech in it, which is what is played.
+    double speechSeconds = 0;
 
     bool operator==(const RecordingFacts&) const = default;
 };

@@ -1,6 +1,7 @@
 #include "recordings/recording_decoder.h"
 
 #include "recordings/file_bytes.h"
+#include "recordings/speech_span.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -334,6 +335,20 @@ const AVStream* soundStream(AVFormatContext& format, const AVCodec*& codecType, 
     return format.streams[index];
 }
 
+// A phone memo's room noise and taps around the word are not played.
+void keepSpeech(DecodedRecording& decoded)
+{
+    auto& samples = decoded.pcm.samples;
+    decoded.decodedSeconds = static_cast<double>(samples.size()) / playRate;
+    const auto span = speechSpan(decoded.pcm);
+    if (!span) {
+        samples.clear();
+        return;
+    }
+    samples.resize(span->end);
+    samples.erase(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(span->begin));
+}
+
 } // namespace
 
 DecodedRecording decodeRecording(ByteSource& bytes)
@@ -362,6 +377,7 @@ DecodedRecording decodeRecording(ByteSource& bytes)
         return decoded;
     decoded.seconds = containerSeconds(*format, *stream);
     decodeSound(*format, *stream, *codecType, reader, decoded);
+    keepSpeech(decoded);
     return decoded;
 }
 

@@ -14,8 +14,8 @@ RecordingFacts probeRecording(const std::filesystem::path& file)
         return probe;
     // Decoded to its end, its length is exact; a container's may be estimated from its bit rate.
     probe.cut = decoded.cut;
-    probe.seconds = decoded.cut ? decoded.seconds
-                                : static_cast<double>(decoded.pcm.samples.size()) / decoded.pcm.sampleRate;
+    probe.seconds = decoded.cut ? decoded.seconds : decoded.decodedSeconds;
+    probe.speechSeconds = static_cast<double>(decoded.pcm.samples.size()) / decoded.pcm.sampleRate;
     probe.silent = !loudness(decoded.pcm);
     return probe;
 }

@@ -2,6 +2,7 @@
 
 #include "recordings/recording_decoder.h"
 
+#include "audio/memos.h"
 #include "audio/tones.h"
 #include "support/temp_library.h"
 
@@ -15,11 +16,13 @@ namespace {
 // Within this of each other, voices sound alike in loudness.
 constexpr double sameLoudness = 3.0;
 
+// Recorded with a moment of quiet around it, as words are: a steady whisper
+// filling the whole recording could as well be a room's noise.
 Pcm decodedTone(const std::string& format, double hertz, double seconds, double dbfs)
 {
     TempLibrary folder;
     const auto file = folder.root() / "recording";
-    makeTone(file, soundFormat(format), hertz, seconds, dbfs);
+    makeTone(file, soundFormat(format), hertz, seconds, dbfs, 0.5);
     DecodedRecording decoded = decodeRecordingFile(file);
     EXPECT_EQ(decoded.problem, "");
     return std::move(decoded.pcm);
@@ -85,14 +88,13 @@ TEST(Loudness, PeaksQuieterThanTheirLoudnessAsksAreNotClipped)
 
 TEST(Loudness, SilenceStaysSilentAndIsKnownAsSilence)
 {
-    Pcm silence = decodedTone("m4a_aac", 0, 2.0, 0);
-    ASSERT_FALSE(silence.samples.empty());
+    Pcm silence{playRate, std::vector<float>(2 * playRate, 0.0f)};
     EXPECT_FALSE(loudness(silence));
     const Pcm before = silence;
     normaliseLoudness(silence);
     EXPECT_EQ(silence.samples, before.samples);
     // A hiss far below any voice is silence too, and is not raised to be heard.
-    Pcm hiss = decodedTone("wav_float", 1000, 2.0, -80);
+    Pcm hiss = recorded({{}, {{Sound::vowel, 2.0, -83, 1000}}});
     EXPECT_FALSE(loudness(hiss));
     EXPECT_LT(peak(hiss), -79);
 }

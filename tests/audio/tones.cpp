@@ -44,6 +44,11 @@ const std::vector<SoundFormat>& soundFormats()
         // ffmpeg has no AMR encoder: sox makes these from a WAV at AMR's own rate.
         {"amr", "amr", 8000},
         {"3gp_amr", "3gp", 8000},
+        // As phones' recorders and messengers save.
+        {"m4a_alac", "-c:a alac -f ipod"},
+        {"m4a_brand_3gp4", "-c:a aac -b:a 128k -f mp4 -brand 3gp4", 48000, 2},
+        {"ogg_opus_16khz", "-c:a libopus -b:a 24k -f ogg", 16000},
+        {"wav_8khz", "-c:a pcm_s16le -f wav", 8000},
     };
     return formats;
 }
@@ -56,23 +61,31 @@ const SoundFormat& soundFormat(const std::string& name)
 }
 
 void makeTone(const std::filesystem::path& file, const SoundFormat& format, double hertz, double seconds,
-              double dbfs)
+              double dbfs, double silence)
 {
     // ffmpeg's sine source peaks at 1/8 of full scale.
     const std::string source =
         hertz > 0
             ? "sine=frequency=" + std::to_string(hertz) + ":sample_rate=" + std::to_string(format.rate) +
                   ":duration=" + std::to_string(seconds) + " -af volume=" + std::to_string(dbfs + 18.0618) +
-                  "dB"
-            : "anullsrc=sample_rate=" + std::to_string(format.rate) + " -t " + std::to_string(seconds);
-    const std::string input = "-f lavfi -i " + source + " -ac " + std::to_string(format.channels) + " ";
+                  "dB,adelay=" + std::to_string(silence * 1000) +
+                  ":all=1,apad=pad_dur=" + std::to_string(silence)
+            : "anullsrc=sample_rate=" + std::to_string(format.rate) + " -t " +
+                  std::to_string(seconds + 2 * silence);
+    encode("-f lavfi -i " + source, format, file);
+}
+
+void encode(const std::string& input, const SoundFormat& format, const std::filesystem::path& file)
+{
+    const std::string converted =
+        input + " -ar " + std::to_string(format.rate) + " -ac " + std::to_string(format.channels) + " ";
     if (format.options != "amr" && format.options != "3gp") {
-        ffmpeg(input + format.options, file);
+        ffmpeg(converted + format.options, file);
         return;
     }
     const auto wav = std::filesystem::path(file).concat(".wav");
     const auto amr = std::filesystem::path(file).concat(".amr");
-    ffmpeg(input + "-f wav", wav);
+    ffmpeg(converted + "-f wav", wav);
     run("sox " + quoted(wav) + " -t amr-nb " + quoted(format.options == "amr" ? file : amr));
     if (format.options == "3gp")
         ffmpeg("-i " + quoted(amr) + " -c:a copy -f 3gp", file);
@@ -82,8 +95,16 @@ void makeTone(const std::filesystem::path& file, const SoundFormat& format, doub
 
 double pitch(const Pcm& pcm)
 {
-    const std::size_t begin = pcm.samples.size() / 10;
-    const std::size_t end = pcm.samples.size() - begin;
+    // The tone is where the sound comes within 20 dB of its peak; a room's
+    // noise or a codec's ringing may lie around it.
+    const auto loud = static_cast<float>(std::pow(10.0, peak(pcm) / 20) / 10);
+    const auto isLoud = [&](float sample) { return std::abs(sample) >= loud; };
+    const auto first = static_cast<std::size_t>(std::find_if(pcm.samples.begin(), pcm.samples.end(), isLoud) -
+                                                pcm.samples.begin());
+    const auto last = static_cast<std::size_t>(
+        pcm.samples.rend() - std::find_if(pcm.samples.rbegin(), pcm.samples.rend(), isLoud));
+    const std::size_t begin = first + (last - first) / 10;
+    const std::size_t end = last - (last - first) / 10;
     // A crossing counts once the wave has gone past a small margin on the other side.
     constexpr float margin = 0.001f;
     int crossings = 0;

@@ -25,11 +25,16 @@ const SoundFormat& soundFormat(const std::string& name);
 // Runs ffmpeg quietly with `arguments`, writing `output`.
 void ffmpeg(const std::string& arguments, const std::filesystem::path& output);
 
-// Writes a sine tone of `hertz` whose peak is `dbfs`, or silence when `hertz` is 0.
+// Writes a sine tone of `hertz` whose peak is `dbfs`, or silence when `hertz`
+// is 0, with `silence` seconds of digital silence before and after it.
 void makeTone(const std::filesystem::path& file, const SoundFormat& format, double hertz, double seconds,
-              double dbfs = -6.0);
+              double dbfs = -6.0, double silence = 0);
 
-// The tone's pitch, from the zero crossings of its middle (its ends may fade in and out).
+// Encodes what ffmpeg reads with the options `input` in `format`.
+void encode(const std::string& input, const SoundFormat& format, const std::filesystem::path& file);
+
+// The tone's pitch, from the zero crossings of its middle (its ends may fade
+// in and out, and room noise or silence may lie around it).
 double pitch(const Pcm& pcm);
 double seconds(const Pcm& pcm);
 // The highest sample, in dBFS.

@@ -137,7 +137,7 @@ protected:
     std::filesystem::path tone(double hertz, double dbfs)
     {
         const auto file = folder_.root() / ("tone" + std::to_string(hertz));
-        makeTone(file, soundFormat("m4a_aac"), hertz, 10.0, dbfs);
+        makeTone(file, soundFormat("m4a_aac"), hertz, 10.0, dbfs, 0.5);
         return file;
     }
 

@@ -176,7 +176,7 @@ public:
     RecordingFacts probe(const std::filesystem::path& recording) override
     {
         const auto found = facts.find(recording.filename().string());
-        return found != facts.end() ? found->second : RecordingFacts{{}, 1.5};
+        return found != facts.end() ? found->second : RecordingFacts{{}, 1.5, false, false, 0.7};
     }
     SpeechLanguage speechLanguage(const std::string& tag) override
     {
@@ -196,7 +196,7 @@ TEST(LibraryCheck, NamesEachItemsVoiceAndFindsRecordingsTheChildWouldNotHear)
     library.addFile("words/C/.speak", "tlh\n");
     library.addFile("words/C/g/cat.png");
     NamedVoices voices;
-    voices.facts = {{"dog.wav", {{}, 95, true}},
+    voices.facts = {{"dog.wav", {{}, 95, true, false, 12.3}},
                     {"hen.flac", {{}, 2, false, true}},
                     {"owl.opus", {"not a sound recording"}}};
     const auto check = checkLibrary(DiskFolderLister(), FileTextReader(), library.words(), nullptr, &voices);
@@ -206,11 +206,12 @@ TEST(LibraryCheck, NamesEachItemsVoiceAndFindsRecordingsTheChildWouldNotHear)
         for (const auto& item : list.groups.at(0).items)
             voiceOfItem[list.entry.name + "/" + item.name] = voiceText(item);
     }
-    EXPECT_EQ(voiceOfItem["A/cat.png"], "recording cat.ogg (1.5 s)");
-    EXPECT_EQ(voiceOfItem["A/dog.png"], "recording dog.wav (95.0 s)");
+    EXPECT_EQ(voiceOfItem["A/cat.png"], "recording cat.ogg: 0.7 s of speech in 1.5 s");
+    EXPECT_EQ(voiceOfItem["A/dog.png"], "recording dog.wav: 12.3 s of speech in 95.0 s");
+    EXPECT_EQ(voiceOfItem["A/hen.png"], "recording hen.flac: no speech in 2.0 s");
     EXPECT_EQ(voiceOfItem["A/owl.png"], "recording owl.opus");
-    EXPECT_EQ(voiceOfItem["A/the big pig.png"], "one of: none, recording big.mp3 (1.5 s)");
-    EXPECT_EQ(voiceOfItem["B/cat.png"], "recording cat.ogg (1.5 s)")
+    EXPECT_EQ(voiceOfItem["A/the big pig.png"], "one of: none, recording big.mp3: 0.7 s of speech in 1.5 s");
+    EXPECT_EQ(voiceOfItem["B/cat.png"], "recording cat.ogg: 0.7 s of speech in 1.5 s")
         << "a recording wins over the computer voice";
     EXPECT_EQ(voiceOfItem["B/fish.png"], "computer voice (en)");
     EXPECT_EQ(voiceOfItem["C/cat.png"], "computer voice (tlh)");

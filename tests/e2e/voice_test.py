@@ -12,12 +12,14 @@ no tone, of the length of a spoken word.
 import argparse
 import math
 import os
+import random
 import shutil
 import statistics
 import subprocess
 import sys
 import time
 import unicodedata
+import wave
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 from sound_analysis import WINDOW, bursts_over, dominant, level, rms, windows  # noqa: E402
@@ -85,7 +87,30 @@ PAUSE = 0.35  # seconds of silence that part the word from its phrase; the game 
 SPEECH_ITEMS = {"****": "kite", "***": "hat", "we can **": "go"}  # the masked phrase tells the item
 SILENT_ITEMS = {"***": "pen", "****": "drum"}
 BROKEN = "pen.mp3"  # a recording that cannot be played, for a word of the Silent list
-PITCHES = [voice[4] for voice in VOICES] + [decoy[3] for decoy in DECOYS] + [KITE, OWL, OTHER]
+# Phone memos as a teacher makes them: room noise, the word, room noise. Each
+# format as phones and messengers save it: (extension, ffmpeg's options).
+MEMO_FORMATS = {
+    "iPhone memo": (".m4a", ["-c:a", "aac", "-b:a", "64k"]),  # its index after the sound, as iPhones write
+    "Apple Lossless": (".m4a", ["-c:a", "alac"]),
+    "Samsung M4A": (".m4a", ["-c:a", "aac", "-b:a", "128k", "-ac", "2", "-brand", "3gp4", "-f", "mp4"]),
+    "AMR": (".amr", None),
+    "AMR in 3GP": (".3gp", None),
+    "Voice note .ogg": (".ogg", ["-c:a", "libopus", "-b:a", "24k", "-ar", "16000", "-f", "ogg"]),
+    "Voice note .opus": (".opus", ["-c:a", "libopus", "-b:a", "24k", "-ar", "16000", "-f", "ogg"]),
+    "WAV named .m4a": (".m4a", ["-c:a", "pcm_s16le", "-f", "wav"]),
+    "WAV 8 kHz stereo": (".wav", ["-c:a", "pcm_s16le", "-ar", "8000", "-ac", "2"]),
+}
+ROOM = -55  # dBFS of the room's noise, as a phone records it
+SPOKEN = 0.6  # seconds of the word's tone
+HEARD_WITHIN = 0.3  # seconds from the word shown, or the picture pressed, to its word heard
+# (word, format, pitch, seconds of room before the word, a tap's click first)
+MEMOS = [("ant", "iPhone memo", 2400, 0.8, True), ("bee", "Apple Lossless", 2500, 0.5, False),
+         ("cow", "Samsung M4A", 2600, 0.7, False), ("elk", "AMR", 2100, 0.6, False),
+         ("fox", "AMR in 3GP", 2200, 0.9, False), ("gnu", "Voice note .ogg", 2700, 1.0, False),
+         ("hog", "Voice note .opus", 2800, 0.6, False), ("yak", "WAV named .m4a", 2900, 0.7, False),
+         ("pup", "WAV 8 kHz stereo", 2300, 0.5, False)]
+PITCHES = ([voice[4] for voice in VOICES] + [decoy[3] for decoy in DECOYS] + [KITE, OWL, OTHER] +
+           [memo[2] for memo in MEMOS])
 
 
 def check_words_typeable():
@@ -96,7 +121,7 @@ def check_words_typeable():
         letters = iter(long)
         return all(letter in letters for letter in short)
 
-    words = [voice[1] for voice in VOICES]
+    words = [voice[1] for voice in VOICES] + [memo[0] for memo in MEMOS]
     clashes = [(a, b) for a in words for b in words if a != b and within(a, b)]
     check(not clashes, f"words that typing another would complete: {clashes}")
     check(len(set(PITCHES)) == len(PITCHES) and min(
@@ -104,23 +129,57 @@ def check_words_typeable():
 
 
 def write_tone(path, kind, pitch, peak, length):
-    extension, options = FORMATS[kind]
+    options = FORMATS[kind][1]
     # The sine source is 1/8 of full scale at its peak.
-    source = ["ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i",
-              f"sine=frequency={pitch}:duration={length}:sample_rate=16000",
+    source = ["-f", "lavfi", "-i", f"sine=frequency={pitch}:duration={length}:sample_rate=16000",
               "-af", f"volume={peak + 18.06:.2f}dB,adelay={int(LEAD * 1000)}:all=1"]
     if options is not None:
-        return [subprocess.Popen(source + options + [path])]
-    amr = path if extension == ".amr" else path + ".amr"
+        return [subprocess.Popen(["ffmpeg", "-v", "error", "-y"] + source + options + [path])]
+    encode_amr(source, path)
+    return []
+
+
+def write_memo(path, kind, pitch, lead, click):
+    """A memo of room noise, a tap's click when asked, the word's tone and a second of room."""
+    rate = 48000
+    noise = 10 ** (ROOM / 20)
+    tone = 10 ** (-12 / 20)
+    chance = random.Random(pitch)
+    samples = []
+    for n in range(int((lead + SPOKEN + 1.0) * rate)):
+        t = n / rate
+        sample = chance.gauss(0, noise)
+        if click and 0.1 <= t < 0.105:
+            sample += 0.4 if n % 2 else -0.4
+        if lead <= t < lead + SPOKEN:
+            sample += tone * math.sin(2 * math.pi * pitch * t)
+        samples.append(max(-32768, min(32767, round(sample * 32767))))
+    wav = path + ".memo.wav"
+    with wave.open(wav, "wb") as out:
+        out.setnchannels(1)
+        out.setsampwidth(2)
+        out.setframerate(rate)
+        out.writeframes(b"".join(sample.to_bytes(2, "little", signed=True) for sample in samples))
+    options = MEMO_FORMATS[kind][1]
+    if options is not None:
+        subprocess.run(["ffmpeg", "-v", "error", "-y", "-i", wav] + options + [path], check=True, timeout=60)
+    else:
+        encode_amr(["-i", wav], path)
+    os.remove(wav)
+
+
+def encode_amr(source, path):
+    """AMR-NB alone or in 3GP, by sox from what ffmpeg reads with the options
+    source: ffmpeg has no AMR encoder."""
+    amr = path if path.endswith(".amr") else path + ".amr"
     wav = amr + ".wav"
-    steps = [source + ["-ar", "8000", wav], ["sox", wav, "-t", "amr-nb", amr]]
+    steps = [["ffmpeg", "-v", "error", "-y"] + source + ["-ar", "8000", wav], ["sox", wav, "-t", "amr-nb", amr]]
     if amr != path:
         steps.append(["ffmpeg", "-v", "error", "-y", "-i", amr, "-c", "copy", "-f", "3gp", path])
     for step in steps:
         subprocess.run(step, check=True, timeout=60)
     for leftover in {wav, amr} - {path}:
         os.remove(leftover)
-    return []
 
 
 def make_library(folder):
@@ -153,6 +212,10 @@ def make_library(folder):
         out.write(b"ID3" + bytes(range(256)) * 8)  # an MP3's start, then nothing that decodes
     for word_list, stem, kind, pitch, length in OTHERS:
         recording(word_list, stem, kind, pitch, length=length)
+    for word, kind, pitch, lead, click in MEMOS:
+        item("Memos", word + ".png")
+        write_memo(os.path.join(words, "Memos", "group", ".voice", word + MEMO_FORMATS[kind][0]), kind, pitch, lead,
+                   click)
     running = []
     for path, kind, pitch, peak, length in tones:
         running += write_tone(path, kind, pitch, peak, length)
@@ -310,6 +373,47 @@ def check_loudness(heard):
     return max(decibels.values()) - min(decibels.values())
 
 
+def sounding_for(sound, pitch, onset):
+    """How long the pitch sounds from its onset on, in seconds."""
+    sounding = [heard > SOUNDING for heard in levels(sound, pitch, onset, onset + SPOKEN + 0.5)]
+    return (sounding.index(False) if False in sounding else len(sounding)) * STEP
+
+
+def play_memos(lumble, sound):
+    """Every phone memo: its word heard soon after the word shows and after a
+    press on the picture, and whole. Checked once every memo has been timed,
+    so that the times print for a build that is too slow."""
+    by_pitch = {memo[2]: memo for memo in MEMOS}
+    timed = {}  # format: seconds to the word heard after it shows, after a press, and how long it sounded
+    lumble.choose_word_list("Memos")
+    pressed = lumble.click(lumble.shown("push button", "Start")[0])
+    previous = None
+    while True:
+        phrase, _ = word_page(lumble)
+        pitch, onset = wait_for_tone(sound, pressed, other_than=[previous] if previous else [])
+        check(pitch in by_pitch and by_pitch[pitch][1] not in timed, f"a memo plays once for its word: {pitch} Hz")
+        word, kind = by_pitch[pitch][:2]
+        whole = sounding_for(sound, pitch, onset)
+        tapped = lumble.click(lumble.shown("image", "picture")[0])
+        _, again = wait_for_tone(sound, tapped)
+        timed[kind] = (onset - pressed, again - tapped, min(whole, sounding_for(sound, pitch, again)))
+        complete(lumble, word, phrase)
+        pressed = lumble.key("Return")
+        previous = pitch
+        wait_for("the next word or the results", lambda: lumble.shown("push button", "More...") or (
+            lumble.shown("image", "picture") and not lumble.shown("label", "Word Complete!")))
+        if lumble.shown("push button", "More..."):
+            break
+    for kind, (shown, tapped, whole) in timed.items():
+        print(f"e2e voices memo {kind}: heard {shown:.2f} s after the word showed, {tapped:.2f} s after a press, "
+              f"{whole:.2f} s long")
+    check(sorted(timed) == sorted(MEMO_FORMATS), f"every memo played, heard {sorted(timed)}")
+    late = {kind: round(max(times[:2]), 2) for kind, times in timed.items() if max(times[:2]) > HEARD_WITHIN}
+    check(not late, f"memos whose word is heard later than {HEARD_WITHIN} s: {late}")
+    cut = {kind: round(times[2], 2) for kind, times in timed.items() if times[2] < SPOKEN - 2 * STEP}
+    check(not cut, f"memos whose {SPOKEN} s word is not heard whole: {cut}")
+
+
 def play_silent_list(lumble, sound):
     """A list without .speak says nothing for words without a recording, nor
     for a recording that cannot be played, even when asked again."""
@@ -453,6 +557,8 @@ def run(args):
         wait_for("the word lists", lambda: lumble.shown("combo box"))
         heard = play_voices(lumble, sound)
         spread = check_loudness(heard)
+        lumble.click(lumble.shown("push button", "More...")[0])
+        play_memos(lumble, sound)
         play_silent_list(lumble, sound)
         quit_recording = play_long_recording(lumble, sound)
         check_told_once(said)
