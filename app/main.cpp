@@ -9,6 +9,10 @@
 #include "platform/qt/word_picture.h"
 #include "platform/stderr_problem_log.h"
 #include "platform/system_random.h"
+#include "results/results_journal.h"
+#include "results/system_clock.h"
+
+#include <QMetaObject>
 
 int main(int argc, char** argv)
 {
@@ -22,12 +26,23 @@ int main(int argc, char** argv)
     lumble::DesktopSound sound;
     lumble::QtScreen screen;
     lumble::QtProgramExit exit;
-    qorviWendaro window(
-        {lister, reader, pictures, random, sound, screen, exit, log, lumble::programFolder()});
+    lumble::ResultsJournal journal(lumble::programFolder() / lumble::wordsFolderName);
+    lumble::SystemClock clock;
+    qorviWendaro window({lister, reader, pictures, random, sound, screen, exit, log, journal, clock,
+                         lumble::programFolder()});
     app.setFailureHandler(
         [&window](const std::string& problem) { window.game().recoverFromFailure(problem); });
     sound.setVoiceProblemHandler(
         [&window](const std::string& problem) { window.game().reportVoiceProblem(problem); });
+    // The journal's problem comes from its writer thread; the game hears of it on its own.
+    journal.start([&window](const std::string& problem) {
+        QMetaObject::invokeMethod(
+            &window, [&window, problem] { window.game().reportResultsProblem(problem); },
+            Qt::QueuedConnection);
+    });
     window.showOnMainScreen();
-    return app.exec();
+    const int status = app.exec();
+    // Before the window goes, so the journal's writer can no longer reach it.
+    journal.close();
+    return status;
 }

@@ -39,6 +39,8 @@ public:
     void recoverFromFailure(const std::string& problem);
     // A recording that cannot be played, or a language no computer voice speaks, told once to the adult.
     void reportVoiceProblem(const std::string& problem);
+    // Results asked for with a .results folder that cannot be written, told once to the adult.
+    void reportResultsProblem(const std::string& problem);
 
     const GameState& state() const { return state_; }
 

@@ -2,7 +2,9 @@
 
 #include "library/substitution.h"
 #include "platform/folder_lister.h"
+#include "platform/word_journal.h"
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -27,6 +29,13 @@ struct GameState {
     std::int32_t intCurrentLetter = 0;
     std::int32_t CountAvailable = 0;
     std::optional<SubstitutionTable> CharacterSubstitution;
+
+    // What the results journal keeps: when Start was pressed, and of the word in play,
+    // when it was presented, the keys that did not match and the hints taken.
+    std::chrono::system_clock::time_point gameStarted;
+    std::chrono::system_clock::time_point wordPresented;
+    std::vector<WrongKey> wrongKeys;
+    std::int32_t hintsTaken = 0;
 };
 
 } // namespace lumble
