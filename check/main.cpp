@@ -3,6 +3,7 @@
 #include "check/library_check.h"
 #include "check/qt/qt_picture_probe.h"
 #include "check/qt/sheet.h"
+#include "check/results_command.h"
 #include "check/sheet_place.h"
 #include "check/text_report.h"
 #include "check/voices/installed_voice_probe.h"
@@ -67,9 +68,18 @@ int main(int argc, char** argv)
     parser.addHelpOption();
     const QCommandLineOption quick("quick",
                                    "Read the names only; do not open the pictures or the recordings.");
-    const QCommandLineOption sheet("sheet", "Also write an HTML page with a card for every word item.",
-                                   "FILE.html");
-    parser.addOptions({quick, sheet});
+    const QCommandLineOption sheet(
+        "sheet",
+        "Also write an HTML page with a card for every word item (with --results: the results report).",
+        "FILE.html");
+    const QCommandLineOption results(
+        "results",
+        "Report the results kept in the library's .results folder: games, words missed, letters confused.");
+    const QCommandLineOption practice(
+        "practice",
+        "Write the word list \"Practice PLAYER\" of the words PLAYER missed most in the last 14 days.",
+        "PLAYER");
+    parser.addOptions({quick, sheet, results, practice});
     parser.addPositionalArgument("FOLDER", "The word library (default: the words folder beside lumble).",
                                  "[FOLDER]");
     if (!parser.parse(arguments))
@@ -98,6 +108,11 @@ int main(int argc, char** argv)
     if (!sheetPath.empty() && lumble::liesWithin(sheetPath, words))
         return fail("the sheet " + sheetPath.string() +
                     " would lie inside the word library; write it elsewhere");
+
+    if (parser.isSet(practice))
+        return lumble::makePracticeList(words, parser.value(practice).toStdString());
+    if (parser.isSet(results))
+        return lumble::checkResults(words, sheetPath);
 
     const lumble::DiskFolderLister lister;
     lumble::QtPictureProbe pictures(!sheetPath.empty());

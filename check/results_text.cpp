@@ -1,0 +1,82 @@
+#include "check/results_text.h"
+
+#include "game/results.h"
+
+#include <ctime>
+
+namespace lumble {
+
+namespace {
+
+constexpr std::size_t longestShown = 10;
+
+template <typename Item, typename Describe>
+std::string listed(const std::vector<Item>& items, const Describe& describe)
+{
+    if (items.empty())
+        return "none";
+    std::string text;
+    for (std::size_t i = 0; i < std::min(items.size(), longestShown); ++i)
+        text += (i > 0 ? ", " : "") + describe(items[i]) + " (" + timesText(items[i].times) + ")";
+    return text;
+}
+
+} // namespace
+
+std::string dateAndTime(std::chrono::system_clock::time_point time)
+{
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
+    return text;
+}
+
+std::string gameScore(const GamePlayed& game)
+{
+    return scoreText(game.points, game.letters);
+}
+
+std::string timesText(int times)
+{
+    return times == 1 ? "once" : std::to_string(times) + " times";
+}
+
+std::string shownKey(const std::string& key)
+{
+    if (key == " ")
+        return "space";
+    const auto written = wrongKeysText({{key, "x"}});
+    return written.substr(0, written.size() - 2);
+}
+
+std::string confusionText(const WrongKey& key)
+{
+    return shownKey(key.expected) + " typed as " + shownKey(key.typed);
+}
+
+void writeResultsReport(std::ostream& out, const ResultsReport& report)
+{
+    out << "Results kept in " << report.folder.string() << ": " << report.journals
+        << (report.journals == 1 ? " journal, " : " journals, ") << report.rows
+        << (report.rows == 1 ? " word, " : " words, ") << report.players.size()
+        << (report.players.size() == 1 ? " player.\n" : " players.\n");
+    for (const auto& player : report.players) {
+        out << '\n' << player.player << "\n  Games played: " << player.games.size() << '\n';
+        for (const auto& game : player.games)
+            out << "    " << dateAndTime(game.started) << "  " << game.list << "  " << gameScore(game)
+                << '\n';
+        out << "  Words missed most: "
+            << listed(player.missed, [](const MissedWord& missed) { return missed.word; }) << '\n';
+        out << "  Letters confused most: " << listed(player.confused, [](const ConfusedLetter& confused) {
+            return confusionText(confused.key);
+        }) << '\n';
+    }
+    if (!report.problems.empty())
+        out << '\n';
+    for (const auto& [file, problem] : report.problems)
+        out << "problem: " << file << ": " << problem << '\n';
+}
+
+} // namespace lumble
