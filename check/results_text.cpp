@@ -2,7 +2,6 @@
 
 #include "game/results.h"
 
-#include <ctime>
 
 namespace lumble {
 
@@ -25,12 +24,7 @@ std::string listed(const std::vector<Item>& items, const Describe& describe)
 
 std::string dateAndTime(std::chrono::system_clock::time_point time)
 {
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
-    return text;
+    return localTimeText(time, "%Y-%m-%d %H:%M");
 }
 
 std::string gameScore(const GamePlayed& game)

@@ -96,15 +96,19 @@ std::string journalRow(const JournalEntry& entry)
     return csvRecord(journalCells(entry));
 }
 
-std::string isoLocalTime(std::chrono::system_clock::time_point time)
+std::string localTimeText(std::chrono::system_clock::time_point time, const char* format)
 {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
     std::tm local{};
     localtime_r(&seconds, &local);
-    char text[40];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S%z", &local);
+    char text[64];
+    return std::string(text, std::strftime(text, sizeof text, format, &local));
+}
+
+std::string isoLocalTime(std::chrono::system_clock::time_point time)
+{
     // strftime's offset is +0100; ISO 8601's extended form wants +01:00.
-    std::string iso = text;
+    std::string iso = localTimeText(time, "%Y-%m-%dT%H:%M:%S%z");
     if (iso.size() >= 5)
         iso.insert(iso.size() - 2, ":");
     return iso;

@@ -32,6 +32,9 @@ std::string journalRow(const JournalEntry& entry);
 // The journal's cells of an entry, before CSV quoting.
 std::vector<std::string> journalCells(const JournalEntry& entry);
 
+// A time in local time, written with strftime's `format`.
+std::string localTimeText(std::chrono::system_clock::time_point time, const char* format);
+
 // ISO 8601 local time with its offset, to the second: 2026-12-14T09:05:12+01:00.
 std::string isoLocalTime(std::chrono::system_clock::time_point time);
 // That form read back (also with Z or without the offset's colon); nothing when it is not one.
