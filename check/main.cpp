@@ -87,7 +87,9 @@ int main(int argc, char** argv)
 
     // Pictures are decoded with Qt's graphics but without a display; names alone need neither.
     std::unique_ptr<QCoreApplication> app;
-    if (parser.isSet(quick)) {
+    const bool picturesDecoded =
+        !parser.isSet(quick) && !parser.isSet(practice) && (!parser.isSet(results) || parser.isSet(sheet));
+    if (!picturesDecoded) {
         app = std::make_unique<QCoreApplication>(argc, argv);
     } else {
         qputenv("QT_QPA_PLATFORM", "offscreen");

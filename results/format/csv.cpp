@@ -56,6 +56,10 @@ void CsvRecordReader::add(std::string_view text)
         text.remove_prefix(lineEnd + 1);
         skipping_ = false;
     }
+    // Records taken go once per piece added, not once per record.
+    pending_.erase(0, start_);
+    scanned_ -= start_;
+    start_ = 0;
     pending_ += text;
 }
 
@@ -65,7 +69,7 @@ std::optional<std::size_t> CsvRecordReader::recordEnd()
         const char c = pending_[scanned_];
         if (c == '"')
             inQuotes_ = !inQuotes_;
-        else if (c == '\n' && (!inQuotes_ || scanned_ >= longest_))
+        else if (c == '\n' && (!inQuotes_ || scanned_ - start_ >= longest_))
             return scanned_ + 1;
     }
     return std::nullopt;
@@ -76,19 +80,20 @@ std::optional<CsvRecordReader::Record> CsvRecordReader::next()
     const auto end = recordEnd();
     if (!end) {
         // A record that never ends is given up as it grows, so memory stays bounded.
-        if (pending_.size() <= longest_)
+        if (pending_.size() - start_ <= longest_)
             return std::nullopt;
         pending_.clear();
+        start_ = 0;
         scanned_ = 0;
         inQuotes_ = false;
         skipping_ = true;
         return Record{{}, true, false};
     }
-    const bool tooLong = *end > longest_;
+    const bool tooLong = *end - start_ > longest_;
     auto record = tooLong ? std::optional<Record>(Record{{}, true, false})
-                          : parse(std::string_view(pending_).substr(0, *end));
-    pending_.erase(0, *end);
-    scanned_ = 0;
+                          : parse(std::string_view(pending_).substr(start_, *end - start_));
+    start_ = *end;
+    scanned_ = start_;
     inQuotes_ = false;
     return record;
 }

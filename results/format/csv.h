@@ -37,15 +37,16 @@ public:
     void add(std::string_view text);
     std::optional<Record> next();
     // What is left at the end of the text: a record without its line end (torn).
-    bool hasTornRecord() const { return !pending_.empty() || skipping_; }
+    bool hasTornRecord() const { return pending_.size() > start_ || skipping_; }
 
 private:
     std::optional<Record> parse(std::string_view line) const;
-    // Where the record starting at the front of pending_ ends (after its line end), if it does.
+    // Where the record starting at start_ ends (after its line end), if it does.
     std::optional<std::size_t> recordEnd();
 
     std::size_t longest_;
     std::string pending_;
+    std::size_t start_ = 0; // where the next record begins in pending_
     std::size_t scanned_ = 0;
     bool inQuotes_ = false;
     bool skipping_ = false; // dropping the rest of a record given up, to its line end

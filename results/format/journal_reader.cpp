@@ -26,7 +26,7 @@ std::optional<std::chrono::system_clock::duration> parseSeconds(std::string_view
     std::size_t used = 0;
     try {
         const double seconds = std::stod(copy, &used);
-        if (used != copy.size() || !(seconds >= 0) || seconds > 1e9)
+        if (used != copy.size() || !(seconds >= 0) || seconds > 1e7)
             return std::nullopt;
         return std::chrono::duration_cast<std::chrono::system_clock::duration>(
             std::chrono::duration<double>(seconds));

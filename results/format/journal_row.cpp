@@ -123,8 +123,10 @@ std::optional<std::chrono::system_clock::time_point> parseIsoTime(std::string_vi
                     &fields.tm_mday, &fields.tm_hour, &fields.tm_min, &fields.tm_sec, &used) != 6 ||
         used != 19)
         return std::nullopt;
-    if (fields.tm_mon < 1 || fields.tm_mon > 12 || fields.tm_mday < 1 || fields.tm_mday > 31 ||
-        fields.tm_hour > 23 || fields.tm_min > 59 || fields.tm_sec > 60)
+    // The clock counts nanoseconds, which reach from 1678 to 2262.
+    if (fields.tm_year < 1970 || fields.tm_year > 2200 || fields.tm_mon < 1 || fields.tm_mon > 12 ||
+        fields.tm_mday < 1 || fields.tm_mday > 31 || fields.tm_hour > 23 || fields.tm_min > 59 ||
+        fields.tm_sec > 60)
         return std::nullopt;
     fields.tm_year -= 1900;
     fields.tm_mon -= 1;

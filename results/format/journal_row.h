@@ -37,7 +37,8 @@ std::string localTimeText(std::chrono::system_clock::time_point time, const char
 
 // ISO 8601 local time with its offset, to the second: 2026-12-14T09:05:12+01:00.
 std::string isoLocalTime(std::chrono::system_clock::time_point time);
-// That form read back (also with Z or without the offset's colon); nothing when it is not one.
+// That form read back (also with Z or without the offset's colon), for the years
+// 1970 to 2200; nothing when it is not one.
 std::optional<std::chrono::system_clock::time_point> parseIsoTime(std::string_view text);
 
 // The wrong keys column: `typed>expected` pairs separated by spaces, with a

@@ -122,7 +122,8 @@ TEST(JournalText, TimesInLocalTimeWithTheirOffset)
     EXPECT_EQ(parseIsoTime("2026-12-14T09:05:12+01:00"), winter);
     EXPECT_EQ(parseIsoTime("2026-12-14T08:05:12Z"), winter);
     EXPECT_EQ(parseIsoTime("2026-12-14T03:05:12-0500"), winter);
-    for (const char* garbage : {"", "2026-12-14", "2026-13-14T09:05:12Z", "2026-12-14T09:05:12+1", "soon"})
+    for (const char* garbage :
+         {"", "2026-12-14", "2026-13-14T09:05:12Z", "2026-12-14T09:05:12+1", "soon", "4052-12-14T09:05:12Z"})
         EXPECT_FALSE(parseIsoTime(garbage)) << garbage;
     EXPECT_EQ(secondsText(std::chrono::milliseconds(12345)), "12.3");
 }
