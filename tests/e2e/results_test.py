@@ -9,11 +9,13 @@ Each case plays in a word library of its own, made at run time:
   none      without .results nothing is written, in the library or the home folder
   readonly  a read-only .results plays the whole game and tells the adult once
   two       two programs writing into one .results at once each keep their file whole
+  hung      a journal the program cannot get at, as on a hung share, never holds Ctrl+Q
   check     lumble-check --results and --practice, and the practice list played
 """
 import argparse
 import csv
 import datetime
+import fcntl
 import io
 import os
 import pwd
@@ -194,6 +196,19 @@ def case_readonly(session, folder, _):
     return 0
 
 
+def case_hung(session, folder, _):
+    os.makedirs(os.path.join(folder, "words", ".results"))
+    # Another hand on the journal keeps the writer waiting, as a hung network share would.
+    with open(journal_path(folder), "w") as journal:
+        fcntl.flock(journal, fcntl.LOCK_EX)
+        lumble = session.start_lumble(folder)
+        start_game(lumble)
+        play_word(lumble)
+        quit_quickly(lumble)
+        check(os.path.getsize(journal_path(folder)) == 0, "the row waited for the journal")
+    return 0
+
+
 def start_other_machine(session, folder):
     """The program in its own host name, as on another machine of the classroom."""
     process = session._spawn(["unshare", "--uts", "sh", "-c", f'hostname {OTHER_MACHINE} && exec "$0"',
@@ -308,7 +323,7 @@ def case_check(session, folder, lumble_check):
 
 
 CASES = {"rows": case_rows, "kill": case_kill, "none": case_none, "readonly": case_readonly, "two": case_two,
-         "check": case_check}
+         "hung": case_hung, "check": case_check}
 
 
 def run(args):
