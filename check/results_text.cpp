@@ -2,7 +2,6 @@
 
 #include "game/results.h"
 
-
 namespace lumble {
 
 namespace {
@@ -25,6 +24,15 @@ std::string listed(const std::vector<Item>& items, const Describe& describe)
 std::string dateAndTime(std::chrono::system_clock::time_point time)
 {
     return localTimeText(time, "%Y-%m-%d %H:%M");
+}
+
+std::string resultsSummary(const ResultsReport& report)
+{
+    const auto counted = [](std::size_t count, const std::string& one) {
+        return std::to_string(count) + " " + one + (count == 1 ? "" : "s");
+    };
+    return counted(static_cast<std::size_t>(report.journals), "journal") + ", " +
+           counted(report.rows, "word") + ", " + counted(report.players.size(), "player") + ".";
 }
 
 std::string gameScore(const GamePlayed& game)
@@ -52,10 +60,7 @@ std::string confusionText(const WrongKey& key)
 
 void writeResultsReport(std::ostream& out, const ResultsReport& report)
 {
-    out << "Results kept in " << report.folder.string() << ": " << report.journals
-        << (report.journals == 1 ? " journal, " : " journals, ") << report.rows
-        << (report.rows == 1 ? " word, " : " words, ") << report.players.size()
-        << (report.players.size() == 1 ? " player.\n" : " players.\n");
+    out << "Results kept in " << report.folder.string() << ": " << resultsSummary(report) << '\n';
     for (const auto& player : report.players) {
         out << '\n' << player.player << "\n  Games played: " << player.games.size() << '\n';
         for (const auto& game : player.games)

@@ -11,6 +11,8 @@ namespace lumble {
 // and the letters confused most; then one line for each journal that did not read whole.
 void writeResultsReport(std::ostream& out, const ResultsReport& report);
 
+// "2 journals, 120 words, 1 player."
+std::string resultsSummary(const ResultsReport& report);
 // "2026-12-14 09:05", in local time.
 std::string dateAndTime(std::chrono::system_clock::time_point time);
 // "7 out of 10"
