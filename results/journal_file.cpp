@@ -125,9 +125,16 @@ std::optional<std::string> JournalFile::openFile(bool create)
         errno = EINVAL;
         return "cannot use " + path().string() + ": not a regular file";
     }
-    // The umask may have taken the group's rights; a child's results are never everybody's.
-    if ((created && ::fchmod(fileFd_, journalMode) != 0) || ::fcntl(fileFd_, F_SETFL, O_APPEND) != 0)
-        return failure("cannot set up " + path().string());
+    // The umask may have taken the group's rights; a child's results are never everybody's,
+    // also in a file that was there before.
+    if ((created && ::fchmod(fileFd_, journalMode) != 0) ||
+        ((facts.st_mode & S_IRWXO) != 0 && ::fchmod(fileFd_, facts.st_mode & 07770) != 0) ||
+        ::fcntl(fileFd_, F_SETFL, O_APPEND) != 0) {
+        const auto problem = failure("cannot keep " + path().string() + " to its player and group");
+        ::close(fileFd_);
+        fileFd_ = -1;
+        return problem;
+    }
     return std::nullopt;
 }
 

@@ -61,6 +61,10 @@ TEST_F(JournalFileTest, RowsFollowOneHeaderInAFileOnlyPlayerAndGroupRead)
         ASSERT_EQ(::stat(path.c_str(), &facts), 0);
         EXPECT_EQ(facts.st_mode & 0777, 0660u) << "umask " << mask;
     }
+    fs::permissions(path, fs::perms::all);
+    EXPECT_EQ(appendOne("c,3\r\n"), std::nullopt);
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_all | fs::perms::group_all)
+        << "a journal found readable by everybody is kept to its player and group";
 }
 
 struct TornCase {
