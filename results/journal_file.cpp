@@ -2,6 +2,7 @@
 
 #include "results/format/csv.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -14,6 +15,8 @@ namespace lumble {
 namespace {
 
 constexpr mode_t journalMode = 0660;
+// How far back from a torn end the last whole row is looked for.
+constexpr off_t longestMend = 1 << 20;
 
 // Holds another program's hands off the file while a row goes in.
 class FileLock {
@@ -46,12 +49,13 @@ bool writeAll(int fd, const std::string& text)
     return true;
 }
 
-std::optional<std::string> readAll(int fd, off_t size)
+// The bytes from `from` to `to`.
+std::optional<std::string> readRange(int fd, off_t from, off_t to)
 {
-    std::string text(static_cast<std::size_t>(size), '\0');
+    std::string text(static_cast<std::size_t>(to - from), '\0');
     std::size_t got = 0;
     while (got < text.size()) {
-        const auto now = ::pread(fd, text.data() + got, text.size() - got, static_cast<off_t>(got));
+        const auto now = ::pread(fd, text.data() + got, text.size() - got, from + static_cast<off_t>(got));
         if (now < 0 && errno == EINTR)
             continue;
         if (now <= 0)
@@ -153,12 +157,18 @@ std::optional<std::string> JournalFile::mendTornEnd()
         return failure("cannot read " + path().string());
     if (checkedWhole_ && end[0] == '\r' && end[1] == '\n')
         return std::nullopt;
-    const auto text = readAll(fileFd_, facts.st_size);
+    // A journal is read whole to find where its last row ends; past a megabyte only
+    // its end is read, where rows end in CRLF.
+    const off_t from = std::max<off_t>(facts.st_size - longestMend, 0);
+    const auto text = readRange(fileFd_, from, facts.st_size);
     if (!text)
         return failure("cannot read " + path().string());
     checkedWhole_ = true;
-    const auto whole = endOfLastRecord(*text);
-    if (whole != text->size() && ::ftruncate(fileFd_, static_cast<off_t>(whole)) != 0)
+    const auto lastEnd = text->rfind("\r\n");
+    if (from > 0 && lastEnd == std::string::npos)
+        return "cannot mend " + path().string() + ": its last line is torn and longer than a megabyte";
+    const off_t whole = from + static_cast<off_t>(from == 0 ? endOfLastRecord(*text) : lastEnd + 2);
+    if (whole != facts.st_size && ::ftruncate(fileFd_, whole) != 0)
         return failure("cannot mend the torn last line of " + path().string());
     return std::nullopt;
 }

@@ -96,7 +96,8 @@ std::optional<JournalEntry> entryOf(const std::vector<std::string>& cells, const
 
 } // namespace
 
-JournalReading readJournal(std::istream& in, const std::function<void(JournalEntry&&)>& entry)
+JournalReading readJournal(std::istream& in, const std::function<void(JournalEntry&&)>& entry,
+                           std::size_t longest)
 {
     JournalReading reading;
     CsvRecordReader records;
@@ -108,8 +109,15 @@ JournalReading readJournal(std::istream& in, const std::function<void(JournalEnt
             reading.problem = "row " + std::to_string(row) + ": " + why;
     };
     std::string chunk(64 * 1024, '\0');
+    std::size_t total = 0;
+    bool cut = false;
     while (in) {
-        in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+        if (total >= longest) {
+            cut = in.peek() != std::char_traits<char>::eof();
+            break;
+        }
+        in.read(chunk.data(), static_cast<std::streamsize>(std::min(chunk.size(), longest - total)));
+        total += static_cast<std::size_t>(in.gcount());
         records.add(std::string_view(chunk.data(), static_cast<std::size_t>(in.gcount())));
         while (auto record = records.next()) {
             ++row;
@@ -144,6 +152,9 @@ JournalReading readJournal(std::istream& in, const std::function<void(JournalEnt
             std::to_string(reading.skipped) + " rows do not read, the first at " + *reading.problem;
     else if (reading.problem && reading.skipped == 1)
         *reading.problem = "1 row does not read, at " + *reading.problem;
+    if (cut)
+        reading.problem = (reading.problem ? *reading.problem + "; " : std::string()) + "longer than " +
+                          std::to_string(longest / (1024 * 1024)) + " MB: only its beginning was read";
     return reading;
 }
 

@@ -18,10 +18,15 @@ struct JournalReading {
     std::optional<std::string> problem;
 };
 
+// Past this size a journal is no child's: a century of daily games is a tenth of it.
+inline constexpr std::size_t longestJournal = 256 * 1024 * 1024;
+
 // Reads a journal as far as it makes sense: its header names the columns (in
 // any order; columns it does not know are passed over), each row that reads
 // whole goes to `entry`, every other one is counted. A torn last line, from a
-// write cut short, is passed over. Memory stays bounded whatever the input.
-JournalReading readJournal(std::istream& in, const std::function<void(JournalEntry&&)>& entry);
+// write cut short, is passed over; past `longest` bytes reading stops. Memory
+// stays bounded whatever the input.
+JournalReading readJournal(std::istream& in, const std::function<void(JournalEntry&&)>& entry,
+                           std::size_t longest = longestJournal);
 
 } // namespace lumble

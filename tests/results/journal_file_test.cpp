@@ -80,6 +80,8 @@ TEST_F(JournalFileTest, ATornLastLineIsCutOffBeforeTheNextRow)
         {"torn quoted row", header + "a,1\r\n\"b\n", header + "a,1\r\nc,3\r\n"},
         {"torn header", "h1,", header + "c,3\r\n"},
         {"whole", header + "a,1\r\n", header + "a,1\r\nc,3\r\n"},
+        {"torn after a megabyte of rows", header + std::string(1 << 20, 'x') + "\r\nb,",
+         header + std::string(1 << 20, 'x') + "\r\nc,3\r\n"},
     };
     fs::create_directory(folder);
     for (const auto& [title, before, after] : cases) {

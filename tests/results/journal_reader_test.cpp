@@ -60,6 +60,18 @@ TEST(JournalReader, ReadsAsFarAsItMakesSense)
     }
 }
 
+TEST(JournalReader, AnEnormousJournalIsReadOnlyToItsLimit)
+{
+    std::string text = header;
+    while (text.size() < 3 * 1024 * 1024)
+        text += row;
+    std::istringstream in(text);
+    const auto reading = readJournal(
+        in, [](JournalEntry&&) {}, 1024 * 1024);
+    EXPECT_EQ(reading.entries, (1024 * 1024 - header.size()) / row.size());
+    EXPECT_EQ(reading.problem, "longer than 1 MB: only its beginning was read");
+}
+
 TEST(JournalReader, AnEntryKeepsItsFacts)
 {
     std::istringstream in(header + row);
