@@ -2,8 +2,6 @@
 
 #include "check/results_report.h"
 #include "game/word_voice.h"
-#include "platform/disk_folder_lister.h"
-#include "platform/file_text_reader.h"
 #include "results/format/journal_name.h"
 
 #include <algorithm>
@@ -22,7 +20,8 @@ bool isRegularFile(const fs::path& path)
 }
 
 // Copies one missed word's item, and its voice, into the list being made; why not, when it cannot.
-std::string copyItem(const fs::path& words, const MissedWord& missed, const fs::path& practice)
+std::string copyItem(const FolderLister& lister, const TextFileReader& reader, const fs::path& words,
+                     const MissedWord& missed, const fs::path& practice)
 {
     const auto from = words / missed.list / missed.group;
     if (missed.list.empty() || missed.group.empty() || missed.item.empty() ||
@@ -34,14 +33,12 @@ std::string copyItem(const fs::path& words, const MissedWord& missed, const fs::
         return missed.word + ": another " + missed.item + " is already in the list";
     fs::create_directories(to);
     fs::copy_file(from / missed.item, to / missed.item);
-    const DiskFolderLister lister;
     if (const auto recording = recordingFor(lister.list(from / voiceFolderName), missed.item, missed.word)) {
         fs::create_directories(to / voiceFolderName);
         fs::copy_file(recording->path, to / voiceFolderName / recording->path.filename(),
                       fs::copy_options::skip_existing);
         return {};
     }
-    const FileTextReader reader;
     if (const auto language = speechLanguageOf(reader, words / missed.list);
         language && !fs::exists(practice / speechFileName))
         std::ofstream(practice / speechFileName) << *language << '\n';
@@ -62,7 +59,8 @@ void replaceList(const fs::path& made, const fs::path& list)
 
 } // namespace
 
-PracticeOutcome writePracticeList(const fs::path& words, const std::string& player,
+PracticeOutcome writePracticeList(const FolderLister& lister, const TextFileReader& reader,
+                                  const fs::path& words, const std::string& player,
                                   std::chrono::system_clock::time_point now)
 {
     PracticeOutcome outcome;
@@ -84,7 +82,7 @@ PracticeOutcome writePracticeList(const fs::path& words, const std::string& play
         for (const auto& missed : found->missed) {
             if (outcome.words.size() == practiceWords)
                 break;
-            if (auto note = copyItem(words, missed, making); !note.empty())
+            if (auto note = copyItem(lister, reader, words, missed, making); !note.empty())
                 outcome.notes.push_back(std::move(note));
             else
                 outcome.words.push_back(missed.word);

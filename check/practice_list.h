@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/folder_lister.h"
+#include "platform/text_file_reader.h"
+
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -24,7 +27,9 @@ struct PracticeOutcome {
 // missed first, at most 10, each with its recording, and the computer voice
 // where the item's own list had one. It replaces that list, and only that list,
 // once the new one is complete.
-PracticeOutcome writePracticeList(const std::filesystem::path& words, const std::string& player,
+// The voices are found as the game finds them, through `lister` and `reader`.
+PracticeOutcome writePracticeList(const FolderLister& lister, const TextFileReader& reader,
+                                  const std::filesystem::path& words, const std::string& player,
                                   std::chrono::system_clock::time_point now);
 
 } // namespace lumble

@@ -3,6 +3,8 @@
 #include "check/practice_list.h"
 #include "check/qt/results_sheet.h"
 #include "check/results_text.h"
+#include "platform/disk_folder_lister.h"
+#include "platform/file_text_reader.h"
 #include "results/format/journal_name.h"
 
 #include <QFile>
@@ -58,7 +60,9 @@ int makePracticeList(const std::filesystem::path& words, const std::string& play
 {
     if (!hasResultsFolder(words))
         return fail(noResultsText(words), cannotCheck);
-    const auto outcome = writePracticeList(words, player, std::chrono::system_clock::now());
+    const DiskFolderLister lister;
+    const FileTextReader reader;
+    const auto outcome = writePracticeList(lister, reader, words, player, std::chrono::system_clock::now());
     for (const auto& note : outcome.notes)
         std::cout << "not copied: " << note << '\n';
     if (outcome.list.empty())
