@@ -27,6 +27,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import wave
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 from e2e_test import PICTURES, make_library  # noqa: E402
@@ -300,13 +301,23 @@ def case_check(session, folder, lumble_check):
     check(status == 1 and "@page { size: A4" in html and html.count("data:image/jpeg;base64,") == 3,
           "the sheet prints on A4 with the picture of each word missed")
 
+    # cat has a recording; frog has none, and its list has the computer voice.
+    os.makedirs(os.path.join(words, "Animals", "farm", ".voice"))
+    with wave.open(os.path.join(words, "Animals", "farm", ".voice", "cat.wav"), "wb") as recording:
+        recording.setnchannels(1)
+        recording.setsampwidth(2)
+        recording.setframerate(8000)
+        recording.writeframes(b"\0\0" * 800)
+    with open(os.path.join(words, "Animals", ".speak"), "w") as speak:
+        speak.write("en\n")
     os.makedirs(os.path.join(words, "Practice ann", "stale"))
     status, said, _ = run_check(lumble_check, "--practice", "ann", words)
     check(status == 0 and said == f"Wrote the word list Practice ann in {words}: cat, frog (2 words).\n",
           f"--practice said {said!r} with status {status}")
     practice = os.path.join(words, "Practice ann")
     made = sorted(os.path.relpath(path, practice) for path in every_path(practice))
-    check(made == ["farm", "farm/cat.png", "pond", "pond/frog.png"], f"the practice list holds {made}")
+    check(made == [".speak", "farm", "farm/.voice", "farm/.voice/cat.wav", "farm/cat.png", "pond", "pond/frog.png"],
+          f"the practice list holds {made}")
     check(os.path.isdir(os.path.join(words, "Colours")), "the other lists stay")
     status, said, told = run_check(lumble_check, "--practice", "bob", words)
     check(status == 1 and said == "" and "bob missed no words" in told, f"no missed words: {status} {told!r}")
