@@ -35,9 +35,9 @@ int main(int argc, char** argv)
     sound.setVoiceProblemHandler(
         [&window](const std::string& problem) { window.game().reportVoiceProblem(problem); });
     // The journal's problem comes from its writer thread; the game hears of it on its own.
-    journal.start([&window](const std::string& problem) {
+    journal.start([&window](const std::string& logged, const std::string& shown) {
         QMetaObject::invokeMethod(
-            &window, [&window, problem] { window.game().reportResultsProblem(problem); },
+            &window, [&window, logged, shown] { window.game().reportResultsProblem(logged, shown); },
             Qt::QueuedConnection);
     });
     window.showOnMainScreen();

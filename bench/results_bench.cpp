@@ -50,7 +50,8 @@ Spread nextWords(bool keepResults)
     if (keepResults)
         library.addFolder("words/.results");
     lumble::ResultsJournal journal(library.words());
-    journal.start([](const std::string& problem) { std::fprintf(stderr, "%s\n", problem.c_str()); });
+    journal.start(
+        [](const std::string& logged, const std::string&) { std::fprintf(stderr, "%s\n", logged.c_str()); });
     const lumble::SystemClock clock;
     lumble::testing::FakeWindow window;
     lumble::testing::FakeDesktop system(library.root());

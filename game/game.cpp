@@ -321,9 +321,9 @@ void Game::reportVoiceProblem(const std::string& problem)
     report_.tell(problem);
 }
 
-void Game::reportResultsProblem(const std::string& problem)
+void Game::reportResultsProblem(const std::string& logged, const std::string& shown)
 {
-    report_.tell(problem);
+    report_.tell(logged, shown);
 }
 
 } // namespace lumble

@@ -27,13 +27,18 @@ namespace {
 
 using Shared = ResultsJournal::Shared;
 
-void tellOnce(Shared& shared, bool& told, const std::string& problem)
+void tellOnce(Shared& shared, bool& told, const std::filesystem::path& library, const std::string& problem)
 {
     std::lock_guard lock(shared.mutex);
     if (told || !shared.onProblem)
         return;
     told = true;
-    shared.onProblem("Results are not kept: " + problem);
+    // The page is narrow: there the paths start at the library, as the game's other reports do.
+    std::string shown = problem;
+    const std::string beside = library.parent_path().string() + "/";
+    for (auto at = shown.find(beside); at != std::string::npos; at = shown.find(beside, at))
+        shown.erase(at, beside.size());
+    shared.onProblem("Results are not kept: " + problem, "Results are not kept: " + shown);
 }
 
 void writeRows(const std::shared_ptr<Shared>& shared, const std::filesystem::path& library)
@@ -45,7 +50,7 @@ void writeRows(const std::shared_ptr<Shared>& shared, const std::filesystem::pat
     std::string problem;
     const auto presence = file.open(problem);
     if (presence == JournalFile::Presence::unusable)
-        tellOnce(*shared, told, problem);
+        tellOnce(*shared, told, library, problem);
     std::unique_lock lock(shared->mutex);
     if (presence == JournalFile::Presence::absent) {
         shared->keeping = false;
@@ -63,7 +68,7 @@ void writeRows(const std::shared_ptr<Shared>& shared, const std::filesystem::pat
         lock.unlock();
         const auto failed = file.append(header, journalRow({std::move(word), player, machine}));
         if (failed)
-            tellOnce(*shared, told, *failed);
+            tellOnce(*shared, told, library, *failed);
         lock.lock();
         shared->writing = false;
         shared->changed.notify_all();

@@ -18,7 +18,8 @@ namespace lumble {
 // for the disk or a hung share.
 class ResultsJournal : public WordJournal {
 public:
-    using ProblemHandler = std::function<void(const std::string&)>;
+    // What went wrong with full paths for the log, and in the library's own words for the page.
+    using ProblemHandler = std::function<void(const std::string& logged, const std::string& shown)>;
 
     explicit ResultsJournal(std::filesystem::path library);
     ~ResultsJournal() override;

@@ -178,7 +178,8 @@ def case_readonly(session, folder, _):
         lumble = session.start_lumble(folder, stderr=log)
         told = wait_for("the adult told on the start page", lambda: [
             label for label in lumble.shown("label") if label.name.startswith("Results are not kept: ")])
-        check("Read-only file system" in told[0].name, f"the start page says why: {told[0].name!r}")
+        check(told[0].name == "Results are not kept: cannot write into the folder words/.results: Read-only file "
+              "system", f"the start page says why, in the library's words: {told[0].name!r}")
         start_game(lumble)
         played = []
         while not lumble.shown("push button", "More..."):
@@ -190,7 +191,7 @@ def case_readonly(session, folder, _):
         log.seek(0)
         said = log.read().decode(errors="replace").splitlines()
         lines = [line for line in said if "Results are not kept" in line]
-        check(len(lines) == 1, f"the log tells it once, got {lines}")
+        check(len(lines) == 1 and results in lines[0], f"the log tells it once, with its path, got {lines}")
         check(os.listdir(results) == [], "nothing is written")
     finally:
         subprocess.run(["umount", results], capture_output=True)

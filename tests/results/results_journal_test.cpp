@@ -49,10 +49,14 @@ protected:
     fs::path journalPath =
         library.words() / ".results" / journalFileName(safeNamePart(loginName()), safeNamePart(hostName()));
     std::vector<std::string> problems;
+    std::vector<std::string> shownProblems;
 
     ResultsJournal::ProblemHandler recordProblems()
     {
-        return [this](const std::string& problem) { problems.push_back(problem); };
+        return [this](const std::string& logged, const std::string& shown) {
+            problems.push_back(logged);
+            shownProblems.push_back(shown);
+        };
     }
 };
 
@@ -92,7 +96,11 @@ TEST_F(ResultsJournalTest, ResultsThatCannotBeKeptAreToldOnce)
         journal.wordFinished(word(spelled));
     journal.close();
     ASSERT_EQ(problems.size(), 1u);
-    EXPECT_EQ(problems.front().rfind("Results are not kept: ", 0), 0u) << problems.front();
+    const auto folder = (library.words() / ".results").string();
+    EXPECT_EQ(problems.front(),
+              "Results are not kept: cannot open the folder " + folder + ": Not a directory");
+    EXPECT_EQ(shownProblems.front(),
+              "Results are not kept: cannot open the folder words/.results: Not a directory");
 }
 
 TEST_F(ResultsJournalTest, AWriterThatCannotGoOnDoesNotHoldTheExit)
