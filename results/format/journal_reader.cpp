@@ -22,17 +22,12 @@ std::optional<int> parseCount(std::string_view text)
 
 std::optional<std::chrono::system_clock::duration> parseSeconds(std::string_view text)
 {
-    const std::string copy(text.substr(0, 32));
-    std::size_t used = 0;
-    try {
-        const double seconds = std::stod(copy, &used);
-        if (used != copy.size() || !(seconds >= 0) || seconds > 1e7)
-            return std::nullopt;
-        return std::chrono::duration_cast<std::chrono::system_clock::duration>(
-            std::chrono::duration<double>(seconds));
-    } catch (const std::exception&) {
+    double seconds = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    if (error != std::errc() || end != text.data() + text.size() || !(seconds >= 0) || seconds > 1e7)
         return std::nullopt;
-    }
+    return std::chrono::duration_cast<std::chrono::system_clock::duration>(
+        std::chrono::duration<double>(seconds));
 }
 
 // Where each known column sits in the header's record; nothing for a header without one of them.

@@ -28,6 +28,20 @@ std::string escapedKey(std::string_view key)
     return text;
 }
 
+// The number written in `count` decimal digits at `at`; nothing unless all are digits.
+std::optional<int> digitsAt(std::string_view text, std::size_t at, std::size_t count)
+{
+    if (text.size() < at + count)
+        return std::nullopt;
+    int value = 0;
+    for (const char c : text.substr(at, count)) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
 int hexDigit(char c)
 {
     if (c >= '0' && c <= '9')
@@ -116,36 +130,34 @@ std::string isoLocalTime(std::chrono::system_clock::time_point time)
 
 std::optional<std::chrono::system_clock::time_point> parseIsoTime(std::string_view text)
 {
-    const std::string copy(text.substr(0, 40));
-    std::tm fields{};
-    int used = 0;
-    if (std::sscanf(copy.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &fields.tm_year, &fields.tm_mon,
-                    &fields.tm_mday, &fields.tm_hour, &fields.tm_min, &fields.tm_sec, &used) != 6 ||
-        used != 19)
+    if (text.size() < 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' ||
+        text[16] != ':')
         return std::nullopt;
+    const auto year = digitsAt(text, 0, 4), month = digitsAt(text, 5, 2), day = digitsAt(text, 8, 2);
+    const auto hour = digitsAt(text, 11, 2), minute = digitsAt(text, 14, 2), second = digitsAt(text, 17, 2);
     // The clock counts nanoseconds, which reach from 1678 to 2262.
-    if (fields.tm_year < 1970 || fields.tm_year > 2200 || fields.tm_mon < 1 || fields.tm_mon > 12 ||
-        fields.tm_mday < 1 || fields.tm_mday > 31 || fields.tm_hour > 23 || fields.tm_min > 59 ||
-        fields.tm_sec > 60)
+    if (!year || !month || !day || !hour || !minute || !second || *year < 1970 || *year > 2200 ||
+        *month < 1 || *month > 12 || *day < 1 || *day > 31 || *hour > 23 || *minute > 59 || *second > 60)
         return std::nullopt;
-    fields.tm_year -= 1900;
-    fields.tm_mon -= 1;
     const std::string_view zone = text.substr(19);
     long offset = 0;
-    if (zone == "Z") {
-        offset = 0;
-    } else if ((zone.size() == 6 && zone[3] == ':') || zone.size() == 5) {
-        const std::string digits = std::string(zone.substr(1, 2)) + std::string(zone.substr(zone.size() - 2));
-        if ((zone[0] != '+' && zone[0] != '-') || digits.find_first_not_of("0123456789") != std::string::npos)
+    if (zone != "Z") {
+        const bool colon = zone.size() == 6 && zone[3] == ':';
+        if (!colon && zone.size() != 5)
             return std::nullopt;
-        offset = (std::stol(digits.substr(0, 2)) * 60 + std::stol(digits.substr(2))) * 60;
-        if (zone[0] == '-')
-            offset = -offset;
-    } else {
-        return std::nullopt;
+        const auto zoneHours = digitsAt(zone, 1, 2), zoneMinutes = digitsAt(zone, zone.size() - 2, 2);
+        if ((zone[0] != '+' && zone[0] != '-') || !zoneHours || !zoneMinutes)
+            return std::nullopt;
+        offset = (*zoneHours * 60L + *zoneMinutes) * 60L * (zone[0] == '-' ? -1 : 1);
     }
-    const std::time_t utc = timegm(&fields) - offset;
-    return std::chrono::system_clock::from_time_t(utc);
+    std::tm fields{};
+    fields.tm_year = *year - 1900;
+    fields.tm_mon = *month - 1;
+    fields.tm_mday = *day;
+    fields.tm_hour = *hour;
+    fields.tm_min = *minute;
+    fields.tm_sec = *second;
+    return std::chrono::system_clock::from_time_t(timegm(&fields) - offset);
 }
 
 std::string wrongKeysText(const std::vector<WrongKey>& keys)
