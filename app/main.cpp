@@ -8,10 +8,13 @@
 #include "game/word_voice.h"
 #include "pictures/word_picture.h"
 #include "platform/words_folder.h"
+#include "results/results_journal.h"
 #include "system/program_folder.h"
 #include "system/stderr_problem_log.h"
+#include "system/system_clock.h"
 #include "system/system_random.h"
 
+#include <QMetaObject>
 #include <QTimer>
 
 int main(int argc, char** argv)
@@ -26,12 +29,20 @@ int main(int argc, char** argv)
     lumble::DesktopSound sound(lumble::programFolder());
     lumble::QtScreen screen;
     lumble::QtProgramExit exit;
-    qorviWendaro window(
-        {lister, reader, pictures, random, sound, screen, exit, log, lumble::programFolder()});
+    lumble::ResultsJournal journal(lumble::programFolder() / lumble::wordsFolderName);
+    lumble::SystemClock clock;
+    qorviWendaro window({lister, reader, pictures, random, sound, screen, exit, log, journal, clock,
+                         lumble::programFolder()});
     app.setFailureHandler(
         [&window](const std::string& problem) { window.game().recoverFromFailure(problem); });
     sound.setVoiceProblemHandler(
         [&window](const std::string& problem) { window.game().reportVoiceProblem(problem); });
+    // The journal's problem comes from its writer thread; the game hears of it on its own.
+    journal.start([&window](const std::string& logged, const std::string& shown) {
+        QMetaObject::invokeMethod(
+            &window, [&window, logged, shown] { window.game().reportResultsProblem(logged, shown); },
+            Qt::QueuedConnection);
+    });
     window.showOnMainScreen();
     // Once the start page is up, and only for a library with voices, their
     // libraries load in the background, ready for the first word.
@@ -41,5 +52,8 @@ int main(int argc, char** argv)
             return lumble::libraryHasVoices(ownLister, lumble::programFolder() / lumble::wordsFolderName);
         });
     });
-    return app.exec();
+    const int status = app.exec();
+    // Before the window goes, so the journal's writer can no longer reach it.
+    journal.close();
+    return status;
 }

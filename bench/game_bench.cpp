@@ -77,6 +77,8 @@ struct Program {
                 recorded.screen,
                 recorded.exit,
                 recorded.log,
+                recorded.journal,
+                recorded.clock,
                 recorded.programFolder};
     }
 

@@ -158,10 +158,26 @@ decode_ms=$(tools median_ms "$work/decode.json")
 printf 'lumble-check decoding every picture (64 x 48 JPEG): %.0f ms, %.0f us an item; ratio to find %s\n' \
     "$decode_ms" "$(tools microseconds_each "$decode_ms" 100000)" "$(tools ratio "$decode_ms" "$tree_ms")"
 
+echo "== The results journal: the next word with .results against without (goal 1.05), and a finished word's cost"
+echo "   to the game's thread (goal 0.1 ms)"
+"$bench/results_bench" nextword 2>/dev/null
+"$bench/results_bench" finished 2>/dev/null
+
+echo "== lumble-check --results over a class of 30 children over a school year (60,000 rows), against wc -l (goal 1 s)"
+python3 "$here/make_journals.py" "$work/class/words"
+hyperfine --style none --warmup 2 --runs 10 --export-json "$work/results.json" \
+    "$build/lumble-check --results $work/class/words" >/dev/null
+hyperfine --style none --warmup 2 --runs 10 --export-json "$work/wc.json" "wc -l $work/class/words/.results/*.csv" >/dev/null
+hyperfine --style none --warmup 2 --runs 10 --export-json "$work/help.json" "$build/lumble-check --help" >/dev/null
+results_ms=$(tools median_ms "$work/results.json"); wc_ms=$(tools median_ms "$work/wc.json")
+peak_kb=$(/usr/bin/time -f %M "$build/lumble-check" --results "$work/class/words" 2>&1 >/dev/null | tail -n 1)
+printf 'lumble-check --results: %.0f ms (of which starting the program, as --help: %.0f ms); wc -l: %.1f ms; ratio %s; peak memory %d MB\n' \
+    "$results_ms" "$(tools median_ms "$work/help.json")" "$wc_ms" "$(tools ratio "$results_ms" "$wc_ms")" $((peak_kb / 1024))
+
 echo "== Start-up to the start page drawn, with 2,000 word lists, against a bare full-screen window"
 mkdir -p "$work/app/words"
 for i in $(seq 2000); do mkdir "$work/app/words/List $i"; done
-cp "$build/lumble" "$work/app/lumble"
+cp "$build/lumble" "$build"/lumble-*.so "$work/app/"
 display=:$((140 + RANDOM % 40))
 Xvfb "$display" -noreset -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!

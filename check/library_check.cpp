@@ -3,6 +3,7 @@
 #include "game/word_voice.h"
 #include "library/folder_item_list.h"
 #include "library/word_gathering.h"
+#include "results/format/journal_name.h"
 #include "text/unicode_text.h"
 
 #include <algorithm>
@@ -277,7 +278,7 @@ LibraryCheck checkLibrary(const FolderLister& lister, const TextFileReader& read
     for (auto& entry : listing.entries) {
         if (passesVisibilityRule(entry))
             check.lists.push_back(checkList(lister, std::move(entry), probes));
-        else
+        else if (entry.name != resultsFolderName) // the library's own folder, reported by --results
             check.findings.push_back({FindingKind::hidden, entry.name});
     }
     if (check.lists.empty())

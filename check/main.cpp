@@ -3,6 +3,7 @@
 #include "check/library_check.h"
 #include "check/qt/qt_picture_probe.h"
 #include "check/qt/sheet.h"
+#include "check/results_command.h"
 #include "check/sheet_place.h"
 #include "check/text_report.h"
 #include "check/voices/installed_voice_probe.h"
@@ -52,8 +53,17 @@ bool writeFile(const std::filesystem::path& path, const QString& text)
 
 struct Options {
     QCommandLineOption quick{"quick", "Read the names only; do not open the pictures or the recordings."};
-    QCommandLineOption sheet{"sheet", "Also write an HTML page with a card for every word item.",
-                             "FILE.html"};
+    QCommandLineOption sheet{
+        "sheet",
+        "Also write an HTML page with a card for every word item (with --results: the results report).",
+        "FILE.html"};
+    QCommandLineOption results{
+        "results",
+        "Report the results kept in the library's .results folder: games, words missed, letters confused."};
+    QCommandLineOption practice{
+        "practice",
+        "Write the word list \"Practice PLAYER\" of the words PLAYER missed most in the last 14 days.",
+        "PLAYER"};
 };
 
 void declareCommandLine(QCommandLineParser& parser, const Options& options)
@@ -63,15 +73,15 @@ void declareCommandLine(QCommandLineParser& parser, const Options& options)
         "with its problems and what to do about them.\n"
         "Exit status: 0 no problems, 1 problems, 2 the library cannot be read.");
     parser.addHelpOption();
-    parser.addOptions({options.quick, options.sheet});
+    parser.addOptions({options.quick, options.sheet, options.results, options.practice});
     parser.addPositionalArgument("FOLDER", "The word library (default: the words folder beside lumble).",
                                  "[FOLDER]");
 }
 
-// Pictures are decoded with Qt's graphics but without a display; names alone need neither.
-std::unique_ptr<QCoreApplication> applicationFor(bool quick, int& argc, char** argv)
+// Pictures are decoded with Qt's graphics but without a display; names and results alone need neither.
+std::unique_ptr<QCoreApplication> applicationFor(bool picturesDecoded, int& argc, char** argv)
 {
-    if (quick)
+    if (!picturesDecoded)
         return std::make_unique<QCoreApplication>(argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     return std::make_unique<QGuiApplication>(argc, argv);
@@ -82,6 +92,8 @@ struct Request {
     std::filesystem::path words;
     std::filesystem::path sheet; // empty: no sheet
     bool quick = false;
+    bool results = false;
+    std::string practicePlayer; // empty: no practice list
     std::string problem;
 };
 
@@ -90,11 +102,13 @@ Request requestOf(const QCommandLineParser& parser, const Options& options,
 {
     Request request;
     request.quick = parser.isSet(options.quick);
+    request.results = parser.isSet(options.results);
+    request.practicePlayer = parser.value(options.practice).toStdString();
     const QStringList folders = parser.positionalArguments();
     if (folders.size() > 1)
-        return {{}, {}, false, "give one word library folder at most"};
+        return {.problem = "give one word library folder at most"};
     if (request.quick && parser.isSet(options.sheet))
-        return {{}, {}, false, "--quick opens no pictures, so it cannot make a sheet"};
+        return {.problem = "--quick opens no pictures, so it cannot make a sheet"};
     request.words = folders.isEmpty() ? lumble::programFolder() / lumble::wordsFolderName
                                       : argumentPath(folders.front(), given);
     if (parser.isSet(options.sheet))
@@ -142,11 +156,17 @@ int main(int argc, char** argv)
     declareCommandLine(parser, options);
     if (!parser.parse(arguments))
         return fail(parser.errorText().toStdString());
-    const auto app = applicationFor(parser.isSet(options.quick), argc, argv);
+    const bool picturesDecoded = !parser.isSet(options.quick) && !parser.isSet(options.practice) &&
+                                 (!parser.isSet(options.results) || parser.isSet(options.sheet));
+    const auto app = applicationFor(picturesDecoded, argc, argv);
     if (parser.isSet("help"))
         parser.showHelp(0);
     const Request request = requestOf(parser, options, given);
     if (!request.problem.empty())
         return fail(request.problem);
+    if (!request.practicePlayer.empty())
+        return lumble::makePracticeList(request.words, request.practicePlayer);
+    if (request.results)
+        return lumble::checkResults(request.words, request.sheet);
     return runCheck(request);
 }

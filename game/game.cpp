@@ -88,7 +88,7 @@ void Game::btnStart_Action()
     }
     for (const auto& folder : noter.unreadable())
         reportUnreadableFolder(folder);
-    startGame(state_, std::move(wordFolder), std::move(items), services_.random);
+    startGame(state_, std::move(wordFolder), std::move(items), services_.random, services_.clock.now());
     if (WordSelect()) {
         showPage(Page::word);
         return;
@@ -190,7 +190,7 @@ void Game::showResults()
 
 bool Game::WordSelect()
 {
-    const auto presentation = presentNextWord(state_, services_.random);
+    const auto presentation = presentNextWord(state_, services_.random, services_.clock.now());
     for (const auto& skipped : presentation.skipped)
         report_.log("skipping " + skipped.path.string() + ": no word to spell");
     if (!presentation.presented)
@@ -291,6 +291,7 @@ void Game::checkLetter(const std::string& letter, bool hint)
     if (result.beep)
         services_.sound.beep();
     if (result.wordCompleted) {
+        services_.journal.wordFinished(finishedWord(state_, services_.clock.now()));
         window_.setText(Control::txtWellDone, "Word Complete!");
         window_.setTextColour(Control::txtWellDone, green);
         window_.setVisible(Control::txtWellDone, true);
@@ -324,6 +325,11 @@ void Game::showPage(Page page)
 void Game::reportVoiceProblem(const std::string& problem)
 {
     report_.tell(problem);
+}
+
+void Game::reportResultsProblem(const std::string& logged, const std::string& shown)
+{
+    report_.tell(logged, shown);
 }
 
 } // namespace lumble

@@ -33,6 +33,9 @@ public:
     void recoverFromFailure(const std::string& problem);
     // A recording that cannot be played, or a language no computer voice speaks, told once to the adult.
     void reportVoiceProblem(const std::string& problem);
+    // Results asked for with a .results folder that cannot be written, told once to the adult:
+    // `logged` with full paths, `shown` on the start page.
+    void reportResultsProblem(const std::string& logged, const std::string& shown);
 
     const GameState& state() const { return state_; }
 

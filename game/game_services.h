@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/clock.h"
 #include "platform/folder_lister.h"
 #include "platform/picture_source.h"
 #include "platform/problem_log.h"
@@ -8,6 +9,7 @@
 #include "platform/screen.h"
 #include "platform/sound.h"
 #include "platform/text_file_reader.h"
+#include "platform/word_journal.h"
 
 #include <filesystem>
 
@@ -24,6 +26,8 @@ struct GameServices {
     const Screen& screen;
     ProgramExit& exit;
     ProblemLog& log;
+    WordJournal& journal;
+    const Clock& clock;
     // The folder the program lives in, with the word library beside it.
     std::filesystem::path programFolder;
 };

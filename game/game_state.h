@@ -4,7 +4,9 @@
 #include "platform/folder_lister.h"
 #include "platform/page.h"
 #include "platform/voice.h"
+#include "platform/word_journal.h"
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -36,6 +38,12 @@ struct GameState {
     std::optional<std::string> speechLanguage;
     // What the word on the page says, again on a press of its picture or phrase.
     std::optional<Voice> voice;
+    // What the results journal keeps: when Start was pressed, and of the word in play,
+    // when it was presented, the keys that did not match and the hints taken.
+    std::chrono::system_clock::time_point gameStarted;
+    std::chrono::system_clock::time_point wordPresented;
+    std::vector<WrongKey> wrongKeys;
+    std::int32_t hintsTaken = 0;
 };
 
 } // namespace lumble

@@ -6,7 +6,7 @@
 namespace lumble {
 
 void startGame(GameState& state, std::optional<FolderEntry> wordFolder, std::vector<FolderEntry> items,
-               RandomSource& random)
+               RandomSource& random, std::chrono::system_clock::time_point now)
 {
     state.WordFolder = std::move(wordFolder);
     for (auto& item : items)
@@ -14,9 +14,11 @@ void startGame(GameState& state, std::optional<FolderEntry> wordFolder, std::vec
     shuffle(state.WordList, random);
     state.CountCorrect = 0;
     state.CountViewed = 0;
+    state.gameStarted = now;
 }
 
-WordPresentation presentNextWord(GameState& state, RandomSource& random)
+WordPresentation presentNextWord(GameState& state, RandomSource& random,
+                                 std::chrono::system_clock::time_point now)
 {
     WordPresentation presentation;
     while (!state.WordList.empty()) {
@@ -36,11 +38,32 @@ WordPresentation presentNextWord(GameState& state, RandomSource& random)
         state.CountAvailable = characterCount(state.PhraseToSpell);
         state.CountViewed += state.CountAvailable;
         state.boolWordFinished = false;
+        state.wordPresented = now;
+        state.wrongKeys.clear();
+        state.hintsTaken = 0;
         presentation.presented = true;
         return presentation;
     }
     presentation.warning.reset();
     return presentation;
+}
+
+FinishedWord finishedWord(const GameState& state, std::chrono::system_clock::time_point now)
+{
+    const auto& item = *state.WordFile;
+    return {
+        .gameStarted = state.gameStarted,
+        .presented = state.wordPresented,
+        .finished = now,
+        .list = state.WordFolder ? state.WordFolder->name : std::string(),
+        .group = toNfc(item.path.parent_path().filename().string()),
+        .item = item.name,
+        .word = state.PhraseToSpell,
+        .letters = characterCount(state.PhraseToSpell),
+        .wrongKeys = state.wrongKeys,
+        .hints = state.hintsTaken,
+        .points = state.CountAvailable,
+    };
 }
 
 void abandonGame(GameState& state)

@@ -10,9 +10,9 @@
 namespace lumble {
 
 // A new game of the chosen word list: its items in a shuffled queue, both
-// counters at zero. Nothing is presented yet.
+// counters at zero, started at `now`. Nothing is presented yet.
 void startGame(GameState& state, std::optional<FolderEntry> wordFolder, std::vector<FolderEntry> items,
-               RandomSource& random);
+               RandomSource& random, std::chrono::system_clock::time_point now);
 
 struct WordPresentation {
     bool presented = false; // false: the queue ran out, the game is over
@@ -25,7 +25,11 @@ struct WordPresentation {
 // Takes items from the front of WordList until one has a word to spell, makes
 // it WordFile with its phrase pieces, and starts its points: one per character.
 // With an empty queue nothing of the last word changes.
-WordPresentation presentNextWord(GameState& state, RandomSource& random);
+WordPresentation presentNextWord(GameState& state, RandomSource& random,
+                                 std::chrono::system_clock::time_point now);
+
+// The journal's facts of the word just finished, at `now`.
+FinishedWord finishedWord(const GameState& state, std::chrono::system_clock::time_point now);
 
 // After an unexpected failure: no game in play, so Start begins a clean one.
 void abandonGame(GameState& state);

@@ -13,14 +13,21 @@ LetterCheckResult applyLetter(GameState& state, std::string_view letter, bool hi
 {
     const std::string expected = expectedLetter(state);
     // A finished word, or a position outside it, has no letter left to match.
-    if (state.boolWordFinished || expected.empty() || !equalsIgnoringCase(letter, expected))
+    if (state.boolWordFinished || expected.empty())
         return {.beep = true, .wordCompleted = false};
+    if (!equalsIgnoringCase(letter, expected)) {
+        state.wrongKeys.push_back({std::string(letter), expected});
+        return {.beep = true, .wordCompleted = false};
+    }
 
     // The next hidden character sits at the current position: looking for the
     // first "*" would find a revealed letter when the word itself holds a "*".
     state.PhraseToSpellMask = replaceCharacterAt(state.PhraseToSpellMask, state.intCurrentLetter, letter);
-    if (hint && state.CountAvailable > 0)
-        --state.CountAvailable;
+    if (hint) {
+        ++state.hintsTaken;
+        if (state.CountAvailable > 0)
+            --state.CountAvailable;
+    }
     if (characterCount(state.PhraseToSpell) == state.intCurrentLetter) {
         state.boolWordFinished = true;
         state.CountCorrect += state.CountAvailable;

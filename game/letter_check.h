@@ -13,7 +13,8 @@ struct LetterCheckResult {
 };
 
 // Checks one letter, typed or given as a hint, against the next letter of
-// PhraseToSpell and updates the mask, position, points and finished flag.
+// PhraseToSpell and updates the mask, position, points and finished flag, and
+// the wrong keys and hints the journal keeps of the word.
 // The caller refreshes the caption and the phrase text on every path and shows
 // the completion banner when the word was completed.
 LetterCheckResult applyLetter(GameState& state, std::string_view letter, bool hint);

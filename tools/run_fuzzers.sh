@@ -31,7 +31,7 @@ tone=(ffmpeg -nostdin -v error -y -f lavfi -i sine=frequency=440:duration=0.1:sa
 sox "$voice_seeds/seed.wav" -t amr-nb "$voice_seeds/seed.amr"
 ffmpeg -nostdin -v error -y -i "$voice_seeds/seed.amr" -c:a copy -f 3gp "$voice_seeds/seed.3gp"
 
-for target in phrase substitution letter_check picture voice_decode; do
+for target in phrase substitution letter_check picture voice_decode journal_reader; do
     corpus="$build/corpus/$target"
     mkdir -p "$corpus"
     log="$build/$target.log"

@@ -10,6 +10,7 @@ Both are copied to /opt/lumble first, so that the start page names that folder
 rather than this machine's build; the copy lies on a fresh /opt in a mount
 namespace of its own, which leaves the machine's /opt as it was.
 """
+import glob
 import os
 import shutil
 import subprocess
@@ -32,7 +33,8 @@ def place_neutrally(lumble_path):
     subprocess.run(["mount", "-t", "tmpfs", "lumble", "/opt"], check=True)
     folder = os.path.dirname(os.path.abspath(lumble_path))
     os.makedirs(NEUTRAL)
-    shutil.copy2(os.path.join(folder, "lumble"), NEUTRAL)
+    for program in ["lumble", *glob.glob(os.path.join(folder, "lumble-*.so"))]:
+        shutil.copy2(os.path.join(folder, program), NEUTRAL)
     shutil.copytree(os.path.join(folder, "words"), os.path.join(NEUTRAL, "words"))
     return NEUTRAL
 

@@ -1,6 +1,7 @@
 #include "check/qt/sheet.h"
 
 #include "check/item_text.h"
+#include "check/qt/html_page.h"
 #include "check/qt/qt_picture_probe.h"
 #include "check/text_report.h"
 #include "desktop/qt_text.h"
@@ -13,16 +14,9 @@ namespace lumble {
 
 namespace {
 
-// Inline styles only: the page's policy forbids everything but itself and data: pictures.
 // %1 and %2 are the thumbnail box's width and height.
-constexpr const char* head = R"(<!DOCTYPE html>
-<html lang="en">
-<head>
-<meta charset="utf-8">
-<meta http-equiv="Content-Security-Policy" content="default-src 'none'; img-src data:; style-src 'unsafe-inline'">
-<meta name="viewport" content="width=device-width">
-<style>
-body { font-family: "Liberation Sans", Arial, sans-serif; margin: 24px; color: #222; }
+constexpr const char* style =
+    R"(body { font-family: "Liberation Sans", Arial, sans-serif; margin: 24px; color: #222; }
 h1 { font-size: 22px; margin: 0 0 4px; }
 h2 { font-size: 20px; margin: 28px 0 6px; border-bottom: 2px solid #ccc; }
 h3 { font-size: 16px; margin: 14px 0 6px; color: #555; }
@@ -39,18 +33,7 @@ h3 { font-size: 16px; margin: 14px 0 6px; color: #555; }
 .problem { color: #d00; font-size: 13px; margin: 4px 0; }
 .note { color: #555; font-size: 13px; margin: 4px 0; }
 .advice { display: block; color: #333; }
-</style>
 )";
-
-QString escaped(const std::string& text)
-{
-    return toQString(text).toHtmlEscaped();
-}
-
-QString dataUrl(const QByteArray& jpeg)
-{
-    return QStringLiteral("data:image/jpeg;base64,") + QString::fromLatin1(jpeg.toBase64());
-}
 
 // The grey square the game shows for an item that is no picture, as tall as the box.
 QString placeholderUrl()
@@ -59,7 +42,7 @@ QString placeholderUrl()
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     placeholderPicture({thumbnailBox.height, thumbnailBox.height}).save(&buffer, "JPEG", 85);
-    return dataUrl(bytes);
+    return jpegDataUrl(bytes);
 }
 
 QString findingsHtml(const std::vector<Finding>& findings)
@@ -67,9 +50,9 @@ QString findingsHtml(const std::vector<Finding>& findings)
     QString html;
     for (const auto& finding : findings) {
         const auto text = describe(finding);
-        html +=
-            QStringLiteral("<p class=\"%1\">%2<span class=\"advice\">%3</span></p>\n")
-                .arg(isProblem(finding.kind) ? "problem" : "note", escaped(text.what), escaped(text.advice));
+        html += QStringLiteral("<p class=\"%1\">%2<span class=\"advice\">%3</span></p>\n")
+                    .arg(isProblem(finding.kind) ? "problem" : "note", htmlEscaped(text.what),
+                         htmlEscaped(text.advice));
     }
     return html;
 }
@@ -88,7 +71,7 @@ QString card(const CheckedItem& item, const QString& placeholder)
     const auto& thumbnail = item.picture.thumbnail;
     if (!thumbnail.empty()) {
         const QByteArray bytes(thumbnail.data(), static_cast<qsizetype>(thumbnail.size()));
-        html += QStringLiteral("<img alt=\"\" src=\"%1\">").arg(dataUrl(bytes));
+        html += QStringLiteral("<img alt=\"\" src=\"%1\">").arg(jpegDataUrl(bytes));
     } else if (item.picture.kind != PictureFacts::Kind::unchecked) {
         html += QStringLiteral("<img alt=\"\" src=\"%1\">").arg(placeholder);
     }
@@ -98,12 +81,12 @@ QString card(const CheckedItem& item, const QString& placeholder)
     } else {
         html += QStringLiteral("<p class=\"phrase\">%1</p>\n<p class=\"spell\">spell %2 \u2014 %3</p>\n"
                                "<p class=\"spell\">voice: %4</p>\n")
-                    .arg(escaped(shownPhrase(item)), escaped(wordToSpellText(item)),
-                         escaped(pointsText(item)), escaped(voiceText(item)));
+                    .arg(htmlEscaped(shownPhrase(item)), htmlEscaped(wordToSpellText(item)),
+                         htmlEscaped(pointsText(item)), htmlEscaped(voiceText(item)));
     }
-    html += QStringLiteral("<p class=\"name\">%1</p>\n").arg(escaped(item.name));
+    html += QStringLiteral("<p class=\"name\">%1</p>\n").arg(htmlEscaped(item.name));
     if (const auto picture = pictureText(item.picture); !picture.empty())
-        html += QStringLiteral("<p class=\"name\">%1</p>\n").arg(escaped(picture));
+        html += QStringLiteral("<p class=\"name\">%1</p>\n").arg(htmlEscaped(picture));
     return html + findingsHtml(item.findings) + QStringLiteral("</article>\n");
 }
 
@@ -111,20 +94,20 @@ QString card(const CheckedItem& item, const QString& placeholder)
 
 QString sheetHtml(const LibraryCheck& check)
 {
-    const QString folder = escaped(toNfc(check.words.string()));
-    QString html = QString::fromUtf8(head).arg(QString::number(thumbnailBox.width),
-                                               QString::number(thumbnailBox.height));
+    const QString folder = htmlEscaped(toNfc(check.words.string()));
+    QString html = htmlPageStart(QString::fromUtf8(style).arg(QString::number(thumbnailBox.width),
+                                                              QString::number(thumbnailBox.height)));
     html += QStringLiteral("<title>Word library %1</title>\n</head>\n<body>\n<h1>Word library %1</h1>\n")
                 .arg(folder);
-    html += QStringLiteral("<p class=\"summary\">%1</p>\n").arg(escaped(summaryLine(countOf(check))));
+    html += QStringLiteral("<p class=\"summary\">%1</p>\n").arg(htmlEscaped(summaryLine(countOf(check))));
     html += findingsHtml(check.findings);
     const QString placeholder = placeholderUrl();
     for (const auto& list : check.lists) {
-        html += QStringLiteral("<section>\n<h2>%1</h2>\n").arg(escaped(list.entry.name)) +
+        html += QStringLiteral("<section>\n<h2>%1</h2>\n").arg(htmlEscaped(list.entry.name)) +
                 findingsHtml(list.findings);
         for (const auto& group : list.groups) {
-            html +=
-                QStringLiteral("<h3>%1</h3>\n").arg(escaped(group.entry.name)) + findingsHtml(group.findings);
+            html += QStringLiteral("<h3>%1</h3>\n").arg(htmlEscaped(group.entry.name)) +
+                    findingsHtml(group.findings);
             html += QStringLiteral("<div class=\"cards\">\n");
             for (const auto& item : group.items)
                 html += card(item, placeholder);

@@ -332,3 +332,49 @@ TEST_F(GameTest, RecoveryReturnsToACleanStartPage)
 
 } // namespace
 } // namespace lumble
+
+namespace lumble {
+namespace {
+
+TEST_F(GameTest, TheJournalHearsEachFinishedWordWithItsFacts)
+{
+    open();
+    game.btnStart_Action();
+    std::vector<FinishedWord> expected;
+    while (window.currentPage == Page::word) {
+        const auto& state = game.state();
+        FinishedWord word;
+        word.word = state.PhraseToSpell;
+        word.item = state.WordFile->name;
+        word.letters = static_cast<int>(word.word.size());
+        word.wrongKeys = {{"9", word.word.substr(0, 1)}, {" ", word.word.substr(1, 1)}};
+        type("9");
+        game.WordButton_Action();
+        type(" ");
+        finishWord(1);
+        word.hints = 2;
+        word.points = word.letters - 2;
+        expected.push_back(word);
+        game.KeyDown("\r", false);
+    }
+    const auto& told = system.journal.words;
+    ASSERT_EQ(told.size(), expected.size());
+    for (std::size_t i = 0; i < told.size(); ++i) {
+        SCOPED_TRACE(told[i].item);
+        EXPECT_EQ(told[i].list, "Animals");
+        EXPECT_EQ(told[i].group, told[i].word == "frog" ? "pond" : "farm");
+        EXPECT_EQ(told[i].item, expected[i].item);
+        EXPECT_EQ(told[i].word, expected[i].word);
+        EXPECT_EQ(told[i].letters, expected[i].letters);
+        EXPECT_EQ(told[i].wrongKeys, expected[i].wrongKeys);
+        EXPECT_EQ(told[i].hints, expected[i].hints);
+        EXPECT_EQ(told[i].points, expected[i].points);
+        EXPECT_EQ(told[i].gameStarted, told.front().gameStarted);
+        EXPECT_LT(told[i].gameStarted, told[i].presented);
+        EXPECT_LT(told[i].presented, told[i].finished);
+    }
+    EXPECT_EQ(window.text(Control::txtScore), "6 out of 12");
+}
+
+} // namespace
+} // namespace lumble

@@ -14,8 +14,8 @@ GameState presenting(const std::string& word)
 {
     GameState state;
     testing::ScriptedRandom random;
-    startGame(state, std::nullopt, {{"/words/List/g/" + word + ".png", word + ".png"}}, random);
-    presentNextWord(state, random);
+    startGame(state, std::nullopt, {{"/words/List/g/" + word + ".png", word + ".png"}}, random, {});
+    presentNextWord(state, random, {});
     return state;
 }
 

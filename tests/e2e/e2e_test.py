@@ -11,7 +11,6 @@ beep is heard as an XKB bell notification.
 """
 import argparse
 import os
-import shutil
 import statistics
 import subprocess
 import sys
@@ -22,7 +21,7 @@ from sound_server import SoundServer  # noqa: E402
 from word_files import changed_since, contents, png  # noqa: E402
 from script_run import ScriptRun  # noqa: E402
 from wayland_session import SwaySession, again_as_nobody  # noqa: E402
-from x_session import Failure, Session, check, in_private_bus, skip_without, wait_for, without_sound  # noqa: E402
+from x_session import Failure, Session, check, in_private_bus, install_program, skip_without, wait_for, without_sound  # noqa: E402
 
 # Each word has its own length, so the mask alone tells which picture is up.
 PICTURES = {"cat": (1400, 700), "frog": (700, 1120), "horse": (400, 300)}
@@ -317,7 +316,7 @@ def run(args):
         folder = test.folder("lumble-e2e-")
         test.session = open_session(args, screen, test.folder("lumble-e2e-runtime-"))
         test.sound, beeps = open_sound(args, test.session, test.folder("lumble-e2e-sound-"))
-        shutil.copy2(args.lumble, os.path.join(folder, "lumble"))
+        install_program(args.lumble, folder)
         library = make_library(folder)
 
         lumble, panel = check_first_start(test.session, folder, screen)

@@ -9,14 +9,13 @@ stays in the layout's pixels, where it is at a ratio of 1.
 """
 import argparse
 import os
-import shutil
 import sys
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 from e2e_test import expected_picture, expected_start_page  # noqa: E402
 from script_run import ScriptRun  # noqa: E402
 from word_files import striped_png  # noqa: E402
-from x_session import Session, check, in_private_bus, skip_without, wait_for, without_sound  # noqa: E402
+from x_session import Session, check, in_private_bus, install_program, skip_without, wait_for, without_sound  # noqa: E402
 
 LOGICAL_SCREEN = (1280, 1024)
 STRIPES = (1400, 1120)  # the well is 700 x 560 layout pixels, 1400 x 1120 device pixels at 2
@@ -30,7 +29,7 @@ def run(args):
         without_sound(folder)
         os.environ["QT_SCALE_FACTOR"] = str(ratio)
         session.display.ratio = ratio
-        shutil.copy2(args.lumble, os.path.join(folder, "lumble"))
+        install_program(args.lumble, folder)
         group = os.path.join(folder, "words", "Stripes", "g")
         os.makedirs(group)
         with open(os.path.join(group, "stripes.png"), "wb") as out:

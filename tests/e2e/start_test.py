@@ -15,12 +15,13 @@ import shutil
 import signal
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+from script_run import ScriptRun  # noqa: E402
 from sound_server import SoundServer  # noqa: E402
-from x_session import Lumble, Session, check, in_private_bus, skip_without, wait_for, without_sound  # noqa: E402
+from x_session import Lumble, Session, check, end, in_private_bus, install_program, skip_without, wait_for, \
+    without_sound  # noqa: E402
 
 SCREEN = (1280, 1024)
 
@@ -71,35 +72,23 @@ def series(session, folder, seconds, starts, what):
 
 
 def run(args):
-    folder = tempfile.mkdtemp(prefix="lumble-starts-")
-    sound_folder = tempfile.mkdtemp(prefix="lumble-starts-sound-")
-    busy = busy_processors() if args.busy else []
-    session = sound = None
-    try:
-        shutil.copy2(args.lumble, os.path.join(folder, "lumble"))
+    with ScriptRun("starts", "lumble-starts.png") as test:
+        folder = test.folder("lumble-starts-")
+        sound_folder = test.folder("lumble-starts-sound-")
+        if args.busy:
+            busy = busy_processors()
+            test.close_at_end(lambda: end(busy))
+        install_program(args.lumble, folder)
         shutil.copytree(args.words, os.path.join(folder, "words"))
-        session = Session(SCREEN)
-        sound = SoundServer(sound_folder)
+        session = test.session = Session(SCREEN)
+        sound = test.sound = SoundServer(sound_folder)
         crashes = series(session, folder, args.seconds / 2, args.starts // 2, "with a sound server")
         sound.close()
-        sound = None
+        test.sound = None
         without_sound(sound_folder)
         crashes += series(session, folder, args.seconds / 2, args.starts // 2, "without sound")
         check(not crashes, "\n".join(crashes))
-        return 0
-    except Exception as failure:  # every way of failing is reported the same way
-        print(f"starts: FAILED: {failure}", file=sys.stderr)
-        return 1
-    finally:
-        for process in busy:
-            process.kill()
-            process.wait()
-        if sound:
-            sound.close()
-        if session:
-            session.close()
-        shutil.rmtree(folder, ignore_errors=True)
-        shutil.rmtree(sound_folder, ignore_errors=True)
+    return 0 if test.passed else 1
 
 
 def main():

@@ -15,7 +15,6 @@ import collections
 import os
 import random
 import re
-import shutil
 import sys
 import time
 import unicodedata
@@ -23,7 +22,7 @@ import unicodedata
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 from script_run import ScriptRun  # noqa: E402
 from word_files import changed_since, contents, png  # noqa: E402
-from x_session import Session, check, in_private_bus, skip_without, wait_for, without_sound, xdotool  # noqa: E402
+from x_session import Session, check, in_private_bus, install_program, skip_without, wait_for, without_sound, xdotool  # noqa: E402
 
 SCREEN = (1000, 800)
 ACTIONS = 700
@@ -190,7 +189,7 @@ def run(args, seed):
         test.on_failure = tell_how_to_replay
         test.session = Session(SCREEN)
         without_sound(folder)
-        shutil.copy2(args.lumble, os.path.join(folder, "lumble"))
+        install_program(args.lumble, folder)
         library = make_library(folder)
         lumble = test.session.start_lumble(folder)
 

@@ -13,7 +13,6 @@ import argparse
 import math
 import os
 import random
-import shutil
 import statistics
 import subprocess
 import sys
@@ -27,7 +26,7 @@ from sound_server import RATE, SoundServer  # noqa: E402
 from word_files import png  # noqa: E402
 from script_run import ScriptRun  # noqa: E402
 from wayland_session import SwaySession, again_as_nobody  # noqa: E402
-from x_session import Failure, Session, check, in_private_bus, skip_without, wait_for  # noqa: E402
+from x_session import Failure, Session, check, in_private_bus, install_program, skip_without, wait_for  # noqa: E402
 
 SCREEN = (1280, 1024)
 LEAD = 0.3  # seconds of silence before each tone
@@ -545,7 +544,7 @@ def run(args):
         folder = test.folder("lumble-voice-")
         check_words_typeable()
         make_library(folder)
-        shutil.copy2(args.lumble, os.path.join(folder, "lumble"))
+        install_program(args.lumble, folder)
         made = time.monotonic()
         if args.virtual_pointer:
             test.session = SwaySession(SCREEN, args.virtual_pointer, test.folder("lumble-voice-runtime-"))

@@ -123,6 +123,9 @@ def again_as_nobody(script, programs, arguments):
                    os.path.join(folder, os.path.basename(script))]
         for option, program in programs.items():
             command += [option, shutil.copy(program, folder)]
+        # The program's plugins, which it loads from beside itself.
+        for plugin in glob.glob(os.path.join(os.path.dirname(os.path.abspath(programs["--lumble"])), "lumble-*.so")):
+            shutil.copy(plugin, folder)
         return subprocess.run(command + arguments, cwd=folder,
                               env=dict(os.environ, HOME=pwd.getpwnam("nobody").pw_dir)).returncode
     finally:

@@ -5,6 +5,7 @@ without a window manager, a private session bus with the accessibility bus,
 an optional listener that hears every beep as an XKB bell, and the running
 program seen the way a screen reader sees it.
 """
+import glob
 import os
 import select
 import shutil
@@ -40,6 +41,14 @@ def skip_without(program, test):
     if shutil.which(program) is None:
         print(f"{test}: {program} is not installed (make setup installs it)", file=sys.stderr)
         sys.exit(1 if os.environ.get("CI") else SKIPPED)
+
+
+def install_program(program, folder):
+    """Copies the program into folder with the plugins it loads from beside itself."""
+    beside = os.path.dirname(os.path.abspath(program))
+    for plugin in glob.glob(os.path.join(beside, "lumble-*.so")):
+        shutil.copy2(plugin, folder)
+    return shutil.copy2(program, os.path.join(folder, "lumble"))
 
 
 def wait_for(what, probe, timeout=10.0):

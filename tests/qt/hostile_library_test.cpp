@@ -285,7 +285,7 @@ protected:
         voices = std::make_unique<RealVoices>(system.sound);
         window = std::make_unique<qorviWendaro>(GameServices{lister, reader, pictures, random, *voices,
                                                              system.screen, system.exit, system.log,
-                                                             system.folder});
+                                                             system.journal, system.clock, system.folder});
         voices->desktop.setVoiceProblemHandler(
             [this](const std::string& problem) { window->game().reportVoiceProblem(problem); });
         window->showOnMainScreen();

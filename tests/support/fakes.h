@@ -59,6 +59,20 @@ public:
     void write(const std::string& problem) override { lines.push_back(problem); }
 };
 
+// Keeps every finished word told, in order.
+class FakeJournal : public WordJournal {
+public:
+    std::vector<FinishedWord> words;
+    void wordFinished(FinishedWord word) override { words.push_back(std::move(word)); }
+};
+
+// A clock that shows what the test sets, one second later at each look.
+class SteppingClock : public Clock {
+public:
+    mutable std::chrono::system_clock::time_point time;
+    std::chrono::system_clock::time_point now() const override { return time += std::chrono::seconds(1); }
+};
+
 // The desktop a game runs on, every service recorded instead of performed.
 class FakeDesktop {
 public:
@@ -71,13 +85,15 @@ public:
     GameServices services(const FolderLister& lister, const TextFileReader& reader,
                           const PictureSource& pictures, RandomSource& random)
     {
-        return {lister, reader, pictures, random, sound, screen, exit, log, folder};
+        return {lister, reader, pictures, random, sound, screen, exit, log, journal, clock, folder};
     }
 
     FakeSound sound;
     FakeScreen screen;
     FakeExit exit;
     FakeLog log;
+    FakeJournal journal;
+    SteppingClock clock;
     std::filesystem::path folder;
 };
 
