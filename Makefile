@@ -57,8 +57,9 @@ test-asan: setup
 	@ctest --test-dir $(ASAN_DIR) --output-on-failure -j$$(nproc) -E '^e2e_'
 
 # The tests of the code that runs on threads of its own (the sound, the voices,
-# the speech engines), built with ThreadSanitizer; a race fails them.
-THREADED_TESTS := lumble_sound_tests lumble_audio_tests lumble_speech_tests
+# the speech engines, the results journal), built with ThreadSanitizer; a race
+# fails them.
+THREADED_TESTS := lumble_sound_tests lumble_audio_tests lumble_speech_tests lumble_results_tests
 test-tsan: setup
 	@cmake -S . -B $(TSAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DLUMBLE_SANITIZE_THREAD=ON -DLUMBLE_WERROR=$(WERROR) >/dev/null
 	@cmake --build $(TSAN_DIR) -j$$(nproc) --target $(THREADED_TESTS)
