@@ -295,6 +295,9 @@ void Game::checkLetter(const std::string& letter, bool hint)
         window_.setText(Control::txtWellDone, "Word Complete!");
         window_.setTextColour(Control::txtWellDone, green);
         window_.setVisible(Control::txtWellDone, true);
+        // Said once more as it is spelled, as a teacher does; the next word stops it.
+        if (state_.voice)
+            services_.sound.say(wordAlone(*state_.voice));
     }
     refreshWordPage();
 }

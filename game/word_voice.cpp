@@ -69,6 +69,13 @@ std::optional<Voice> voiceAmong(const FolderListing& recordings, const FolderEnt
     return Speech{*speechLanguage, word, std::move(phrase)};
 }
 
+Voice wordAlone(Voice voice)
+{
+    if (auto* speech = std::get_if<Speech>(&voice))
+        speech->phrase.clear();
+    return voice;
+}
+
 bool libraryHasVoices(const FolderLister& lister, const std::filesystem::path& words)
 {
     const auto named = [](const FolderListing& listing, const char* name) {

@@ -34,6 +34,10 @@ bool libraryHasVoices(const FolderLister& lister, const std::filesystem::path& w
 std::optional<Voice> voiceAmong(const FolderListing& recordings, const FolderEntry& item,
                                 const std::string& word, const std::optional<std::string>& speechLanguage);
 
+// What a voice says once its word is spelled: the recording again, or the
+// computer voice saying the word alone, without its phrase.
+Voice wordAlone(Voice voice);
+
 // The same, listing the group's voice folder.
 std::optional<Voice> voiceFor(const FolderLister& lister, const FolderEntry& item, const std::string& word,
                               const std::optional<std::string>& speechLanguage);

@@ -141,12 +141,13 @@ TEST_F(GameVoiceTest, EachPresentedWordIsSaidAndAPressSaysItAgain)
     EXPECT_EQ(window.text(Control::WordTextbox), "***");
 
     finishWord();
+    EXPECT_EQ(system.sound.said, (std::vector<Voice>{cat, cat, cat})) << "said once more as it is spelled";
     const int stopsBefore = system.sound.stops;
     game.KeyDown("\r", false);
     EXPECT_EQ(window.currentPage, Page::results);
     EXPECT_GT(system.sound.stops, stopsBefore) << "the results page stops the voice";
     game.sayWordAgain();
-    EXPECT_EQ(system.sound.said.size(), 2u) << "nothing is said on the results page";
+    EXPECT_EQ(system.sound.said.size(), 3u) << "nothing is said on the results page";
 }
 
 TEST_F(GameVoiceTest, AWordWithoutAVoiceStopsTheLastOneAndStaysSilent)
@@ -163,7 +164,7 @@ TEST_F(GameVoiceTest, AWordWithoutAVoiceStopsTheLastOneAndStaysSilent)
         finishWord();
         game.KeyDown("\r", false);
     }
-    EXPECT_EQ(system.sound.said.size(), 2u) << "cat said once as it showed and once on the press";
+    EXPECT_EQ(system.sound.said.size(), 3u) << "cat said as it showed, on the press and as it was spelled";
     EXPECT_GE(system.sound.stops, 2) << "dog's presentation and the results page each stop the voice";
 }
 
@@ -188,6 +189,10 @@ TEST_F(GameVoiceTest, AListWithASpeechFileSpeaksItsWordsWithoutRecordings)
     game.Open();
     game.btnStart_Action();
     EXPECT_EQ(system.sound.said, (std::vector<Voice>{Speech{"en", "dog", "a big dog"}}));
+    finishWord();
+    EXPECT_EQ(system.sound.said,
+              (std::vector<Voice>{Speech{"en", "dog", "a big dog"}, Speech{"en", "dog", ""}}))
+        << "once spelled, the word is said alone";
 }
 
 } // namespace

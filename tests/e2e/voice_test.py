@@ -101,6 +101,8 @@ MEMO_FORMATS = {
 }
 ROOM = -55  # dBFS of the room's noise, as a phone records it
 SPOKEN = 0.6  # seconds of the word's tone
+SAID_AGAIN_WITHIN = 0.5  # seconds from the last letter to the word said again
+KEY_SPACING = 0.02  # seconds between the keys xdotool types
 HEARD_WITHIN = 0.3  # seconds from the word shown, or the picture pressed, to its word heard
 # (word, format, pitch, seconds of room before the word, a tap's click first)
 MEMOS = [("ant", "iPhone memo", 2400, 0.8, True), ("bee", "Apple Lossless", 2500, 0.5, False),
@@ -287,9 +289,29 @@ def word_page(lumble):
 
 
 def complete(lumble, word, phrase):
-    lumble.type(word)
+    """Types the word; the time just before its last letter, as xdotool spaces the keys."""
+    typed = lumble.type(word)
     wait_for(f"Word Complete! after typing {word}", lambda: lumble.shown("label", "Word Complete!"))
     check(word in unicodedata.normalize("NFC", phrase.name), f"{word} shows in {phrase.name!r}")
+    return typed + KEY_SPACING * (len(word) - 1)
+
+
+def restarted(sound, pitch, since):
+    """When the pitch starts again after since: a silence, then the pitch."""
+    cursor = [since, False]
+
+    def probe():
+        while cursor[0] + STEP < sound.recorded:
+            start = cursor[0]
+            heard = level(sound.span(start, start + STEP), pitch)
+            cursor[0] += STEP
+            if heard < SILENT:
+                cursor[1] = True
+            elif cursor[1] and heard > SOUNDING:
+                return start
+        return None
+
+    return wait_for("the recording to start again", probe)
 
 
 def check_said_again(lumble, sound, target, pitch, phrase, button):
@@ -297,19 +319,7 @@ def check_said_again(lumble, sound, target, pitch, phrase, button):
     start, and nothing else: no beep, no letter."""
     shown, points = phrase.name, button.name
     clicked = lumble.click(target)
-    cursor = [clicked, False]
-
-    def probe():  # the lead's silence, then the pitch again
-        while cursor[0] + STEP < sound.recorded:
-            heard = level(sound.span(cursor[0], cursor[0] + STEP), pitch)
-            cursor[0] += STEP
-            if heard < SILENT:
-                cursor[1] = True
-            elif cursor[1] and heard > SOUNDING:
-                return True
-        return False
-
-    wait_for("the recording to start again", probe)
+    restarted(sound, pitch, clicked)
     recorded_until(sound, clicked + 1.5)
     bells = bursts_over(sound.span(clicked, clicked + 1.5), pitch)
     check(not bells, f"a press on the {target.getRoleName()} sounds nothing but the voice, heard {len(bells)} more")
@@ -384,6 +394,7 @@ def play_memos(lumble, sound):
     so that the times print for a build that is too slow."""
     by_pitch = {memo[2]: memo for memo in MEMOS}
     timed = {}  # format: seconds to the word heard after it shows, after a press, and how long it sounded
+    respoken = {}  # format: seconds from the last letter to the word heard again
     lumble.choose_word_list("Memos")
     pressed = lumble.click(lumble.shown("push button", "Start")[0])
     previous = None
@@ -396,7 +407,8 @@ def play_memos(lumble, sound):
         tapped = lumble.click(lumble.shown("image", "picture")[0])
         _, again = wait_for_tone(sound, tapped)
         timed[kind] = (onset - pressed, again - tapped, min(whole, sounding_for(sound, pitch, again)))
-        complete(lumble, word, phrase)
+        spelled = complete(lumble, word, phrase)
+        respoken[kind] = restarted(sound, pitch, spelled) - spelled
         pressed = lumble.key("Return")
         previous = pitch
         wait_for("the next word or the results", lambda: lumble.shown("push button", "More...") or (
@@ -406,7 +418,11 @@ def play_memos(lumble, sound):
     for kind, (shown, tapped, whole) in timed.items():
         print(f"e2e voices memo {kind}: heard {shown:.2f} s after the word showed, {tapped:.2f} s after a press, "
               f"{whole:.2f} s long")
+    print("e2e voices memo said again as spelled, after: " +
+          ", ".join(f"{kind} {seconds:.2f} s" for kind, seconds in respoken.items()))
     check(sorted(timed) == sorted(MEMO_FORMATS), f"every memo played, heard {sorted(timed)}")
+    slow = {kind: round(seconds, 2) for kind, seconds in respoken.items() if seconds > SAID_AGAIN_WITHIN}
+    check(not slow, f"memos not said again within {SAID_AGAIN_WITHIN} s of their last letter: {slow}")
     late = {kind: round(max(times[:2]), 2) for kind, times in timed.items() if max(times[:2]) > HEARD_WITHIN}
     check(not late, f"memos whose word is heard later than {HEARD_WITHIN} s: {late}")
     cut = {kind: round(times[2], 2) for kind, times in timed.items() if times[2] < SPOKEN - 2 * STEP}
