@@ -6,10 +6,11 @@
 #include "check/results_command.h"
 #include "check/sheet_place.h"
 #include "check/text_report.h"
-#include "check/voices/installed_voice_probe.h"
+#include "check/voice_probe.h"
 #include "disk/disk_folder_lister.h"
 #include "disk/file_text_reader.h"
 #include "platform/words_folder.h"
+#include "system/plugin.h"
 #include "system/program_folder.h"
 
 #include <QCommandLineParser>
@@ -18,8 +19,8 @@
 
 #include <iostream>
 #include <memory>
-#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -97,6 +98,13 @@ struct Request {
     std::string problem;
 };
 
+Request refused(std::string problem)
+{
+    Request request;
+    request.problem = std::move(problem);
+    return request;
+}
+
 Request requestOf(const QCommandLineParser& parser, const Options& options,
                   const std::vector<std::string>& given)
 {
@@ -106,9 +114,9 @@ Request requestOf(const QCommandLineParser& parser, const Options& options,
     request.practicePlayer = parser.value(options.practice).toStdString();
     const QStringList folders = parser.positionalArguments();
     if (folders.size() > 1)
-        return {.problem = "give one word library folder at most"};
+        return refused("give one word library folder at most");
     if (request.quick && parser.isSet(options.sheet))
-        return {.problem = "--quick opens no pictures, so it cannot make a sheet"};
+        return refused("--quick opens no pictures, so it cannot make a sheet");
     request.words = folders.isEmpty() ? lumble::programFolder() / lumble::wordsFolderName
                                       : argumentPath(folders.front(), given);
     if (parser.isSet(options.sheet))
@@ -124,12 +132,17 @@ int runCheck(const Request& request)
     const lumble::DiskFolderLister lister;
     lumble::QtPictureProbe pictures(!request.sheet.empty());
     const lumble::FileTextReader reader;
-    // Quick reads names only: the speech engines are not even started.
-    std::optional<lumble::InstalledVoiceProbe> voices;
-    if (!request.quick)
-        voices.emplace();
-    const auto check = lumble::checkLibrary(lister, reader, request.words, voices ? &pictures : nullptr,
-                                            voices ? &*voices : nullptr);
+    // Quick reads names only: no decoder or speech engine is even loaded.
+    std::unique_ptr<lumble::VoiceProbe> voices;
+    if (!request.quick) {
+        const auto plugin = lumble::openPlugin(lumble::programFolder() / lumble::voiceProbePluginFile,
+                                               lumble::voiceProbePluginEntry);
+        if (plugin.entry == nullptr)
+            return fail("cannot check the recordings and the computer voice: " + plugin.problem);
+        voices.reset(reinterpret_cast<lumble::VoiceProbePluginEntry>(plugin.entry)());
+    }
+    const auto check =
+        lumble::checkLibrary(lister, reader, request.words, voices ? &pictures : nullptr, voices.get());
     if (check.problem != lumble::ListingProblem::none)
         return fail(lumble::libraryProblemText(check));
 

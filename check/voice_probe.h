@@ -21,4 +21,10 @@ public:
     virtual SpeechLanguage speechLanguage(const std::string& tag) = 0;
 };
 
+// The real probe lives in a plugin beside lumble-check, so that a quick check
+// never loads a decoder or a speech engine: its file and its one entry point.
+inline constexpr const char* voiceProbePluginFile = "lumble-check-voices.so";
+inline constexpr const char* voiceProbePluginEntry = "lumbleCheckVoiceProbe";
+using VoiceProbePluginEntry = VoiceProbe* (*)();
+
 } // namespace lumble

@@ -5,8 +5,8 @@
 # GNUInstallDirs' libdir, which on Debian is multiarch (lib/x86_64-linux-gnu), so
 # that the manual page and the install notes can name one path on every machine.
 install(TARGETS lumble lumble-check RUNTIME DESTINATION lib/lumble)
-# The voices' plugin, which the program loads from its own folder.
-install(TARGETS lumble-voices LIBRARY DESTINATION lib/lumble)
+# The plugins that the game and the checker load from their own folder.
+install(TARGETS lumble-voices lumble-check-voices LIBRARY DESTINATION lib/lumble)
 install(DIRECTORY words/ DESTINATION share/lumble/words)
 install(CODE [[
     set(root "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")

@@ -199,7 +199,7 @@ TEST(LibraryCheck, NamesEachItemsVoiceAndFindsRecordingsTheChildWouldNotHear)
     NamedVoices voices;
     voices.facts = {{"dog.wav", {{}, 95, true, false, 12.3}},
                     {"hen.flac", {{}, 2, false, true}},
-                    {"owl.opus", {"not a sound recording"}}};
+                    {"owl.opus", {"not a sound recording", std::nullopt}}};
     const auto check = checkLibrary(DiskFolderLister(), FileTextReader(), library.words(), nullptr, &voices);
 
     std::map<std::string, std::string> voiceOfItem;
