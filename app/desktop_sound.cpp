@@ -53,6 +53,11 @@ void DesktopSound::stopVoice()
     voicePlayer_.stop();
 }
 
+void DesktopSound::prepare(const Voice& voice)
+{
+    voicePlayer_.prepare(voice);
+}
+
 void DesktopSound::prepareVoicesIf(std::function<bool()> wanted)
 {
     voicePlayer_.prepareIf(std::move(wanted));

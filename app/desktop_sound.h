@@ -22,6 +22,7 @@ public:
     void beep() override;
     void say(const Voice& voice) override;
     void stopVoice() override;
+    void prepare(const Voice& voice) override;
 
     // Runs on the user-interface thread, once for each recording that cannot be
     // played and each language no computer voice speaks.

@@ -200,6 +200,7 @@ bool Game::WordSelect()
     refreshWordPage();
     PositionWordControls();
     sayPresentedWord();
+    prepareNextVoice();
     return true;
 }
 
@@ -220,6 +221,14 @@ void Game::sayPresentedWord()
         services_.sound.say(*state_.voice);
     else
         services_.sound.stopVoice();
+}
+
+void Game::prepareNextVoice()
+{
+    if (state_.WordList.empty())
+        return;
+    if (const auto next = foreseenVoice(services_.lister, state_.WordList.front(), state_.speechLanguage))
+        services_.sound.prepare(*next);
 }
 
 void Game::moveTo(Control control, Point at)

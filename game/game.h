@@ -52,6 +52,8 @@ private:
     void showResults();
     void refreshWordPage();
     void sayPresentedWord();
+    // The next word's voice made ready while this one is spelled.
+    void prepareNextVoice();
     void moveTo(Control control, Point at);
     void showPage(Page page);
     void reportUnshownPicture();

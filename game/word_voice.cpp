@@ -69,6 +69,35 @@ std::optional<Voice> voiceAmong(const FolderListing& recordings, const FolderEnt
     return Speech{*speechLanguage, word, std::move(phrase)};
 }
 
+namespace {
+
+// Stands in for the game's chance while foreseeing a word: tells whether a
+// real choice would have been drawn.
+class UndrawnChance : public RandomSource {
+public:
+    std::size_t below(std::size_t n) override
+    {
+        drawn_ = drawn_ || n > 1;
+        return 0;
+    }
+    bool drawn() const { return drawn_; }
+
+private:
+    bool drawn_ = false;
+};
+
+} // namespace
+
+std::optional<Voice> foreseenVoice(const FolderLister& lister, const FolderEntry& item,
+                                   const std::optional<std::string>& speechLanguage)
+{
+    UndrawnChance chance;
+    const auto pieces = phrasePieces(item.name, phraseOfName(item.name), chance);
+    if (pieces.PhraseToSpell.empty() || chance.drawn())
+        return std::nullopt;
+    return voiceFor(lister, item, pieces.PhraseToSpell, speechLanguage);
+}
+
 Voice wordAlone(Voice voice)
 {
     if (auto* speech = std::get_if<Speech>(&voice))

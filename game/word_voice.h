@@ -34,6 +34,11 @@ bool libraryHasVoices(const FolderLister& lister, const std::filesystem::path& w
 std::optional<Voice> voiceAmong(const FolderListing& recordings, const FolderEntry& item,
                                 const std::string& word, const std::optional<std::string>& speechLanguage);
 
+// The voice a word item will say when presented, where that can be told now:
+// its word to spell does not wait on a draw still to come. Nothing otherwise.
+std::optional<Voice> foreseenVoice(const FolderLister& lister, const FolderEntry& item,
+                                   const std::optional<std::string>& speechLanguage);
+
 // What a voice says once its word is spelled: the recording again, or the
 // computer voice saying the word alone, without its phrase.
 Voice wordAlone(Voice voice);

@@ -15,6 +15,8 @@ public:
     virtual void say(const Voice& voice) = 0;
     // Stops the voice that is playing, if any.
     virtual void stopVoice() = 0;
+    // Readies `voice` in the background, to be said soon; what plays goes on.
+    virtual void prepare(const Voice& voice) = 0;
 };
 
 } // namespace lumble

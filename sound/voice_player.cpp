@@ -28,6 +28,15 @@ void VoicePlayer::prepareIf(std::function<bool()> wanted)
     requested_.notify_one();
 }
 
+void VoicePlayer::prepare(const Voice& voice)
+{
+    {
+        std::lock_guard lock(mutex_);
+        upcoming_ = voice;
+    }
+    requested_.notify_one();
+}
+
 void VoicePlayer::say(const Voice& voice)
 {
     ask(voice);
@@ -60,37 +69,63 @@ VoiceMaker* VoicePlayer::maker()
     return maker_->get();
 }
 
+VoicePlayer::Made VoicePlayer::make(const Voice& voice)
+{
+    // Loaded only when a voice is wanted: a library without voices never loads a decoder.
+    VoiceMaker* const made = maker();
+    auto pcm = made ? made->make(voice) : std::nullopt;
+    return {voice, pcm ? std::make_shared<const Pcm>(std::move(*pcm)) : nullptr};
+}
+
+std::shared_ptr<const Pcm> VoicePlayer::soundOf(const Voice& voice)
+{
+    if (!(current_ && current_->voice == voice)) {
+        if (ahead_ && ahead_->voice == voice)
+            current_ = std::exchange(ahead_, std::nullopt);
+        else
+            current_ = make(voice);
+    }
+    return current_->sound;
+}
+
+void VoicePlayer::makeAhead(const Voice& voice)
+{
+    const auto known = [&](const std::optional<Made>& made) { return made && made->voice == voice; };
+    if (!known(current_) && !known(ahead_))
+        ahead_ = make(voice);
+}
+
 void VoicePlayer::run(std::stop_token stop)
 {
     // Making a voice must not take the processor from the thread handling a key.
     const sched_param batch{};
     pthread_setschedparam(pthread_self(), SCHED_BATCH, &batch);
-    // The last voice made and its sound, kept for a press that says it again.
-    std::optional<Voice> last;
-    std::shared_ptr<const Pcm> sound;
     unsigned handled = 0;
     std::unique_lock lock(mutex_);
-    while (requested_.wait(lock, stop, [&] { return asked_ != handled || prepareIf_; })) {
-        const auto prepareIf = std::exchange(prepareIf_, nullptr);
-        const std::optional<Voice> voice =
-            asked_ != handled ? std::exchange(next_, std::nullopt) : std::nullopt;
-        handled = asked_;
-        lock.unlock();
-        if (!voice && !(prepareIf && prepareIf())) {
+    while (requested_.wait(lock, stop, [&] { return asked_ != handled || prepareIf_ || upcoming_; })) {
+        // A voice to say now comes before readying one for later.
+        if (asked_ != handled) {
+            handled = asked_;
+            const std::optional<Voice> voice = std::exchange(next_, std::nullopt);
+            if (!voice)
+                continue;
+            lock.unlock();
+            const auto sound = soundOf(*voice);
             lock.lock();
-            continue;
+            // A voice asked for while this one was being made replaces it unheard.
+            if (sound && asked_ == handled)
+                player_.playVoice(sound);
+        } else if (const auto wanted = std::exchange(prepareIf_, nullptr)) {
+            lock.unlock();
+            if (wanted())
+                maker();
+            lock.lock();
+        } else {
+            const Voice voice = *std::exchange(upcoming_, std::nullopt);
+            lock.unlock();
+            makeAhead(voice);
+            lock.lock();
         }
-        // Loaded only when a voice is wanted: a library without voices never loads a decoder.
-        VoiceMaker* const made = maker();
-        if (voice && made && last != voice) {
-            auto pcm = made->make(*voice);
-            sound = pcm ? std::make_shared<const Pcm>(std::move(*pcm)) : nullptr;
-            last = voice;
-        }
-        lock.lock();
-        // A voice asked for while this one was being made replaces it unheard.
-        if (voice && sound && asked_ == handled)
-            player_.playVoice(sound);
     }
 }
 

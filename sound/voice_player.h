@@ -36,15 +36,27 @@ public:
     // says voices will be heard, loads the voice maker and readies its engines
     // now, so that the first word's voice comes as quickly as the rest.
     void prepareIf(std::function<bool()> wanted);
+    // Makes `voice` ready ahead, to be said soon; what plays goes on. Of the
+    // voices made, only the last said and the one made ahead are kept.
+    void prepare(const Voice& voice);
     // The voice playing stops and `voice` starts from its start.
     void say(const Voice& voice);
     // The voice playing stops.
     void stop();
 
 private:
+    // A voice with its sound, null when there is nothing to hear.
+    struct Made {
+        Voice voice;
+        std::shared_ptr<const Pcm> sound;
+    };
+
     void ask(std::optional<Voice> voice);
     void run(std::stop_token stop);
     VoiceMaker* maker();
+    Made make(const Voice& voice);
+    std::shared_ptr<const Pcm> soundOf(const Voice& voice);
+    void makeAhead(const Voice& voice);
 
     MakerLoader loadMaker_;
     SoundPlayer& player_;
@@ -53,8 +65,12 @@ private:
     std::optional<Voice> next_;
     unsigned asked_ = 0;
     std::function<bool()> prepareIf_;
-    // Only on the voices' thread.
+    std::optional<Voice> upcoming_;
+    // Only on the voices' thread: the maker, the voice said last (for a press
+    // that says it again) and the one made ahead.
     std::optional<std::unique_ptr<VoiceMaker>> maker_;
+    std::optional<Made> current_;
+    std::optional<Made> ahead_;
     // Last, so it starts after and stops before everything it uses.
     std::jthread thread_;
 };

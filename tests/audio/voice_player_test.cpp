@@ -145,6 +145,20 @@ TEST_F(NoSoundBackend, AVoiceSaidAgainIsNotMadeAgain)
     EXPECT_EQ(heard_.waitFor(2), (std::vector<std::string>{"speech en cat / ", "speech en dog / "}));
 }
 
+TEST_F(NoSoundBackend, AVoiceMadeAheadIsSaidWithoutBeingMadeAgain)
+{
+    VoicePlayer player(wordVoices(&speech_, [&](const std::string& problem) { heard_.add(problem); }),
+                       sound_);
+    player.say(Speech{"en", "cat", ""});
+    player.prepare(Speech{"en", "dog", ""});
+    heard_.waitFor(2);
+    player.say(Speech{"en", "dog", ""});
+    std::this_thread::sleep_for(100ms); // lets it be handled before the next voice replaces it
+    player.say(Speech{"en", "hen", ""});
+    EXPECT_EQ(heard_.waitFor(3),
+              (std::vector<std::string>{"speech en cat / ", "speech en dog / ", "speech en hen / "}));
+}
+
 TEST_F(NoSoundBackend, WithoutASpeechEngineSpeechIsSilentAndNothingIsReported)
 {
     const auto text = folder_.addFile("cat.m4a", "a word, not a sound");

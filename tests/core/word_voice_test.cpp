@@ -81,6 +81,25 @@ TEST(WordVoice, TheComputerVoiceSpeaksOnlyWithoutARecordingAndWhereTheListAsksFo
         << "a phrase that is the word alone is not said twice";
 }
 
+TEST(WordVoice, AVoiceIsForeseenOnlyWhereItsWordNeedsNoDraw)
+{
+    InMemoryLister lister;
+    lister.addFile(group / voiceFolderName / "hen.ogg");
+    struct Case {
+        std::string name;
+        std::optional<Voice> foreseen;
+    };
+    const Case cases[] = {
+        {"the cat sat.cat.png", Speech{"en", "cat", "the cat sat"}},
+        {"Pig.png", Speech{"en", "Pig", ""}},
+        {"the dog ran.png", std::nullopt}, // its word is drawn when it is presented
+        {"the hen.hen.png", Recording{group / voiceFolderName / "hen.ogg"}},
+        {"  .png", std::nullopt}, // no word to spell at all
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(foreseenVoice(lister, FolderEntry{group / c.name, c.name}, "en"), c.foreseen) << c.name;
+}
+
 TEST(WordVoice, TheSpeechFileNamesTheLanguage)
 {
     struct Case {
@@ -166,6 +185,24 @@ TEST_F(GameVoiceTest, AWordWithoutAVoiceStopsTheLastOneAndStaysSilent)
     }
     EXPECT_EQ(system.sound.said.size(), 3u) << "cat said as it showed, on the press and as it was spelled";
     EXPECT_GE(system.sound.stops, 2) << "dog's presentation and the results page each stop the voice";
+}
+
+TEST_F(GameVoiceTest, TheNextWordsVoiceIsMadeReadyWhileThisOneIsSpelled)
+{
+    lister.addFile(group / "dog.png");
+    lister.addFile(group / voiceFolderName / "dog.ogg");
+    game.Open();
+    game.btnStart_Action();
+    const auto voiceOf = [&](const std::string& word) {
+        return Voice{Recording{group / voiceFolderName / (word + ".ogg")}};
+    };
+    const std::string first = game.state().WordFile->name == "cat.png" ? "cat" : "dog";
+    const std::string second = first == "cat" ? "dog" : "cat";
+    EXPECT_EQ(system.sound.prepared, std::vector<Voice>{voiceOf(second)});
+    finishWord();
+    game.KeyDown("\r", false);
+    EXPECT_EQ(system.sound.said.back(), voiceOf(second));
+    EXPECT_EQ(system.sound.prepared.size(), 1u) << "nothing after the last word";
 }
 
 TEST_F(GameVoiceTest, MoreAndQuitStopTheVoice)

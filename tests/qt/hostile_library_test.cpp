@@ -128,6 +128,7 @@ public:
     void beep() override { bell_.beep(); }
     void say(const Voice& voice) override { desktop.say(voice); }
     void stopVoice() override { desktop.stopVoice(); }
+    void prepare(const Voice& voice) override { desktop.prepare(voice); }
 
     DesktopSound desktop{VOICE_PLUGIN_FOLDER};
 

@@ -35,10 +35,12 @@ public:
     int beeps = 0;
     std::vector<Voice> said;
     int stops = 0;
+    std::vector<Voice> prepared;
 
     void beep() override { ++beeps; }
     void say(const Voice& voice) override { said.push_back(voice); }
     void stopVoice() override { ++stops; }
+    void prepare(const Voice& voice) override { prepared.push_back(voice); }
 };
 
 class FakeScreen : public Screen {
