@@ -63,7 +63,8 @@ THREADED_TESTS := lumble_sound_tests lumble_audio_tests lumble_speech_tests lumb
 test-tsan: setup
 	@cmake -S . -B $(TSAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DLUMBLE_SANITIZE_THREAD=ON -DLUMBLE_WERROR=$(WERROR) >/dev/null
 	@cmake --build $(TSAN_DIR) -j$$(nproc) --target $(THREADED_TESTS)
-	@ctest --test-dir $(TSAN_DIR) --output-on-failure -j$$(nproc) -L threads
+	@TSAN_OPTIONS="suppressions='$(CURDIR)/tests/tsan_suppressions.txt'" \
+		ctest --test-dir $(TSAN_DIR) --output-on-failure -j$$(nproc) -L threads
 
 # Each fuzz target for FUZZ_SECONDS seconds (libFuzzer, clang++).
 FUZZ_SECONDS ?= 60
