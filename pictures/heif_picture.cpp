@@ -44,6 +44,8 @@ heif_reader makeFileReader()
 
 const heif_reader fileReader = makeFileReader();
 
+// libheif loads its decoder plugins once, under its own lock; every picture has
+// a context of its own, and pictures are decoded on the user-interface thread.
 void initialiseLibheifOnce()
 {
     [[maybe_unused]] static const heif_error initialised = heif_init(nullptr);

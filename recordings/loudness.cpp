@@ -28,6 +28,7 @@ std::optional<double> loudness(const Pcm& pcm)
     const std::size_t milliseconds = pcm.samples.size() * 1000 / static_cast<std::size_t>(pcm.sampleRate);
     if (milliseconds == 0)
         return std::nullopt;
+    // libebur128 keeps nothing global: each measure has a state of its own.
     std::unique_ptr<ebur128_state, StateDeleter> state(
         ebur128_init(1, static_cast<unsigned long>(pcm.sampleRate), EBUR128_MODE_I));
     if (!state ||

@@ -354,6 +354,8 @@ void keepSpeech(DecodedRecording& decoded)
 DecodedRecording decodeRecording(ByteSource& bytes)
 {
     // The adult hears of a problem through its reason, not FFmpeg's messages on stderr.
+    // FFmpeg decodes safely on separate contexts from several threads; in the game
+    // only the voices' thread decodes, in the checker its one thread.
     static const bool quiet = (av_log_set_level(AV_LOG_QUIET), true);
     (void)quiet;
     DecodedRecording decoded;

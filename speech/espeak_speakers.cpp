@@ -50,6 +50,9 @@ std::vector<Language> languagesOf(const espeak_VOICE& voice)
 
 EspeakSpeakers::EspeakSpeakers()
 {
+    // espeak-ng keeps one synthesiser in global state (synchronous output starts
+    // no thread of its own): every call into it holds one lock. In the game only
+    // the voices' thread calls it; in the checker, its one thread.
     const std::lock_guard guard(espeakLock());
     static const bool ready = [] {
         espeak_ng_InitializePath(nullptr);

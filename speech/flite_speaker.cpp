@@ -18,6 +18,8 @@ std::mutex& fliteLock()
 
 FliteSpeaker::FliteSpeaker(Register voice, double durationStretch)
 {
+    // flite registers its voices in global state: every call into it holds one
+    // lock. In the game only the voices' thread calls it; in the checker, its one thread.
     const std::lock_guard guard(fliteLock());
     static const int ready = flite_init();
     (void)ready;
