@@ -25,11 +25,11 @@ std::string safeNamePart(std::string_view name)
     std::string safe;
     for (std::int32_t at = 0; at < text.length(); at = text.moveIndex32(at, 1)) {
         const UChar32 c = text.char32At(at);
-        std::string piece;
-        if (c < 0x80 ? keptAscii(static_cast<char>(c)) : static_cast<bool>(u_isalnum(c)))
+        std::string piece(1, '_');
+        if (c < 0x80 ? keptAscii(static_cast<char>(c)) : static_cast<bool>(u_isalnum(c))) {
+            piece.clear();
             icu::UnicodeString(c).toUTF8String(piece);
-        else
-            piece = "_";
+        }
         if (safe.size() + piece.size() > longestPart)
             break;
         safe += piece;
