@@ -64,7 +64,7 @@ Spread nextWords(bool keepResults)
     game.Open();
     std::vector<double> micros;
     while (micros.size() < wordsTimed) {
-        if (window.page() != lumble::Page::word) {
+        if (window.currentPage != lumble::Page::word) {
             game.btnMore_Action();
             game.btnStart_Action();
         }
