@@ -2,6 +2,8 @@
 
 #include "game/results.h"
 
+#include <algorithm>
+
 namespace lumble {
 
 namespace {

@@ -4,6 +4,7 @@
 #include "fuzz/require.h"
 #include "results/format/journal_reader.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <sstream>

@@ -5,6 +5,8 @@
 #include "check/results_text.h"
 #include "text/unicode_text.h"
 
+#include <algorithm>
+
 namespace lumble {
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "results/format/csv.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
