@@ -351,7 +351,8 @@ def play_voices(lumble, sound):
         if click:
             check_said_again(lumble, sound, phrase if click == "phrase" else lumble.shown("image", "picture")[0],
                              pitch, phrase, button)
-        complete(lumble, word, phrase)
+        # Said again as it is spelled, it sounds until the next word is asked for.
+        restarted(sound, pitch, complete(lumble, word, phrase))
         before = lumble.key("Return")
         check(min(levels(sound, pitch, before - 4 * STEP, before)) > SOUNDING,
               f"the recording of {stem} sounded until the next word was asked for")

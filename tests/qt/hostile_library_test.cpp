@@ -7,11 +7,13 @@
 #include "check/text_report.h"
 #include "game/phrase.h"
 #include "game/results.h"
+#include "platform/voice_maker.h"
 #include "qt/heif_bytes.h"
 #include "qt/picture_bytes.h"
 #include "qt/window_fixture.h"
 #include "sound/wav.h"
 #include "support/unprivileged.h"
+#include "system/plugin.h"
 #include "text/unicode_text.h"
 
 #include <QCheckBox>
@@ -488,6 +490,10 @@ TEST_F(HostileLibrary, EveryListPlaysToItsResultsPageAndNoFileChanges)
     // unreadable.
     chmod(library.root().c_str(), 0755);
     const std::string before = fingerprint(library.root());
+    // The voices' plugin is opened while the test is root, as the program's own user opens it from the
+    // program's folder: the build may lie in root's private home, which the unprivileged user cannot
+    // enter, and the game's later load finds it already open.
+    ASSERT_NE(openPlugin(fs::path(VOICE_PLUGIN_FOLDER) / voicePluginFile, voicePluginEntry).entry, nullptr);
     std::optional<Unprivileged> unprivileged;
     unprivileged.emplace();
     if (const auto locked = in("Everything/g/.voice/emu.wav"); canOpen(locked))
