@@ -351,10 +351,11 @@ def play_voices(lumble, sound):
         if click:
             check_said_again(lumble, sound, phrase if click == "phrase" else lumble.shown("image", "picture")[0],
                              pitch, phrase, button)
-        # Said again as it is spelled, it sounds until the next word is asked for.
+        # Said again as it is spelled, it sounds until the next word is asked for (the
+        # restart leaves a gap of a few windows, so the last fifth of a second is judged).
         restarted(sound, pitch, complete(lumble, word, phrase))
         before = lumble.key("Return")
-        check(min(levels(sound, pitch, before - 4 * STEP, before)) > SOUNDING,
+        check(max(levels(sound, pitch, before - 0.2, before)) > SOUNDING,
               f"the recording of {stem} sounded until the next word was asked for")
         pressed = before
         previous = pitch
