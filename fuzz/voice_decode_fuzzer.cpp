@@ -15,11 +15,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     lumble::MemoryBytes bytes({data, size});
     lumble::DecodedRecording decoded = lumble::decodeRecording(bytes);
     lumble::Pcm& pcm = decoded.pcm;
-    require(decoded.problem.empty() != pcm.samples.empty());
+    // A problem leaves nothing to play; without one, what is played is the speech
+    // found in the first longestVoiceSeconds, which may be nothing at all.
+    require(decoded.problem.empty() || pcm.samples.empty());
     require(pcm.sampleRate == lumble::playRate);
     require(pcm.samples.size() <= std::size_t{lumble::longestVoiceSeconds} * lumble::playRate);
-    require(!decoded.cut ||
-            pcm.samples.size() == std::size_t{lumble::longestVoiceSeconds} * lumble::playRate);
     for (const float sample : pcm.samples)
         require(std::abs(sample) <= 1.0f);
     const bool silent = !lumble::loudness(pcm);
