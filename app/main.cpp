@@ -1,3 +1,4 @@
+#include "app/after_first_frame.h"
 #include "app/app.h"
 #include "app/desktop_sound.h"
 #include "app/qorvi_wendaro.h"
@@ -15,7 +16,6 @@
 #include "system/system_random.h"
 
 #include <QMetaObject>
-#include <QTimer>
 
 int main(int argc, char** argv)
 {
@@ -44,9 +44,10 @@ int main(int argc, char** argv)
             Qt::QueuedConnection);
     });
     window.showOnMainScreen();
-    // Once the start page is up, and only for a library with voices, their
-    // libraries load in the background, ready for the first word.
-    QTimer::singleShot(0, [&sound] {
+    // Once the start page is on the screen, and only for a library with voices,
+    // their libraries load in the background, ready for the first word. Not
+    // sooner: loading them holds the dynamic loader the first page still needs.
+    afterFirstFrame(window, [&sound] {
         sound.prepareVoicesIf([] {
             const lumble::DiskFolderLister ownLister; // this runs on the voices' thread
             return lumble::libraryHasVoices(ownLister, lumble::programFolder() / lumble::wordsFolderName);
