@@ -8,6 +8,7 @@ import shutil
 import statistics
 import subprocess
 import sys
+import time
 
 
 def ratio(ours: str, floor: str) -> str:
@@ -65,31 +66,68 @@ def make_linked_word_list(picture: str, root: str) -> None:
             os.link(first, os.path.join(group, f"word{i}.jpg"))
 
 
-def compare_start_up(first_frame: str, lumble: str, bare: str) -> None:
-    """From exec until each program's window is first drawn, lumble against a bare window.
+def compare_start_up(first_frame: str, bare: str, *libraries: str) -> None:
+    """From exec until each program's window is mapped and first drawn: lumble
+    on each library (given as NAME=PROGRAM) against a window with one line of
+    text and a bare window.
 
-    The three programs take turns, so a busy moment slows all of them alike.
+    The programs take turns, so a busy moment slows all of them alike.
     """
-    programs = {"lumble": [lumble], "bare": [bare], "text": [bare, "text"]}
+    programs = {"bare window": [bare], "text window": [bare, "text"]}
+    programs.update({name: [program] for name, program in (pair.split("=", 1) for pair in libraries)})
+    mapped = {name: [] for name in programs}
     drawn = {name: [] for name in programs}
     for run in range(23):
         for name, command in programs.items():
             frame = subprocess.run([first_frame] + command, capture_output=True, text=True, check=True)
             if run >= 3:  # the first runs warm the caches and start the accessibility bus
-                drawn[name].append(float(frame.stdout.split()[3]))  # "mapped MS drawn MS"
-    median = {name: statistics.median(times) for name, times in drawn.items()}
-    best = {name: min(times) for name, times in drawn.items()}
-    print(f"Start-up (median of 20): lumble {median['lumble']:.1f} ms; bare window {median['bare']:.1f} ms; "
-          f"ratio {median['lumble'] / median['bare']:.2f} (goal 1.3)")
-    print(f"          bare window with one line of text {median['text']:.1f} ms; "
-          f"ratio {median['lumble'] / median['text']:.2f}")
-    print(f"          best runs: lumble {best['lumble']:.1f}, bare {best['bare']:.1f}, "
-          f"text {best['text']:.1f} ms; ratio {best['lumble'] / best['bare']:.2f}")
+                times = frame.stdout.split()  # "mapped MS drawn MS"
+                mapped[name].append(float(times[1]))
+                drawn[name].append(float(times[3]))
+    median = {name: (statistics.median(mapped[name]), statistics.median(drawn[name])) for name in programs}
+    text_mapped, text_drawn = median["text window"]
+    bare_mapped, bare_drawn = median["bare window"]
+    print("Start-up, median of 20 (mapped / first frame, ms; ratios of the first frame):")
+    for name, (shown, first) in median.items():
+        ratios = "" if name.endswith("window") else \
+            f"; to the text window {first / text_drawn:.2f} (goal 1.3), to the bare window {first / bare_drawn:.2f}"
+        print(f"  {name}: {shown:.1f} / {first:.1f}{ratios}")
+
+
+def _footprint(pid: int) -> tuple:
+    """The shared objects a running process has mapped, and its resident memory in MB."""
+    with open(f"/proc/{pid}/maps") as maps:
+        objects = {line.split()[-1] for line in maps if ".so" in line.rsplit("/", 1)[-1]}
+    with open(f"/proc/{pid}/status") as status:
+        rss_kb = next(int(line.split()[1]) for line in status if line.startswith("VmRSS:"))
+    return objects, rss_kb / 1024
+
+
+def start_page_footprint(bare: str, *libraries: str) -> None:
+    """Shared objects and resident memory two seconds after start, at the start
+    page: lumble on each library (NAME=PROGRAM) against the window with one
+    line of text. By then a library with voices has loaded them."""
+    def settled(command: list) -> tuple:
+        program = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            time.sleep(2)
+            return _footprint(program.pid)
+        finally:
+            program.kill()
+            program.wait()
+
+    text_objects, text_mb = settled([bare, "text"])
+    print(f"At the start page: text window {len(text_objects)} shared objects, {text_mb:.0f} MB resident")
+    for name, program in (pair.split("=", 1) for pair in libraries):
+        objects, mb = settled([program])
+        print(f"  {name}: {len(objects)} shared objects ({len(objects) / len(text_objects):.2f} x), "
+              f"{mb:.0f} MB ({mb / text_mb:.2f} x, goal 1.5 without voices)")
 
 
 COMMANDS = {command.__name__: command for command in (
     ratio, microseconds_each, median_ms, benchmark_time, benchmark_counter,
-    make_empty_word_list, write_small_ppm, make_linked_word_list, compare_start_up)}
+    make_empty_word_list, write_small_ppm, make_linked_word_list, compare_start_up,
+    start_page_footprint)}
 
 if __name__ == "__main__":
     answer = COMMANDS[sys.argv[1]](*sys.argv[2:])

@@ -174,10 +174,15 @@ peak_kb=$(/usr/bin/time -f %M "$build/lumble-check" --results "$work/class/words
 printf 'lumble-check --results: %.0f ms (of which starting the program, as --help: %.0f ms); wc -l: %.1f ms; ratio %s; peak memory %d MB\n' \
     "$results_ms" "$(tools median_ms "$work/help.json")" "$wc_ms" "$(tools ratio "$results_ms" "$wc_ms")" $((peak_kb / 1024))
 
-echo "== Start-up to the start page drawn, with 2,000 word lists, against a bare full-screen window"
-mkdir -p "$work/app/words"
-for i in $(seq 2000); do mkdir "$work/app/words/List $i"; done
-cp "$build/lumble" "$build"/lumble-*.so "$work/app/"
+echo "== Start-up to the start page drawn: 20 word lists without voices, 2,000 of them, and the sample library with its voices"
+mkdir -p "$work/twenty/words" "$work/lists/words" "$work/sample"
+for i in $(seq 20); do
+    mkdir -p "$work/twenty/words/List $i/pictures"
+    cp "$build"/words/Animals/wild/*.svg "$work/twenty/words/List $i/pictures/"
+done
+for i in $(seq 2000); do mkdir "$work/lists/words/List $i"; done
+cp -r "$build/words" "$work/sample/words"
+for app in twenty lists sample; do cp "$build/lumble" "$build"/lumble-*.so "$work/$app/"; done
 display=:$((140 + RANDOM % 40))
 Xvfb "$display" -noreset -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
@@ -187,8 +192,11 @@ sleep 1
 # start a bus of its own on the way up, which no player's machine does.
 session=()
 [[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]] || session=(dbus-run-session --)
-DISPLAY=$display "${session[@]}" python3 "$here/bench_tools.py" compare_start_up \
-    "$bench/first_frame" "$work/app/lumble" "$bench/minimal_window" 2>/dev/null
+DISPLAY=$display "${session[@]}" python3 "$here/bench_tools.py" compare_start_up "$bench/first_frame" \
+    "$bench/minimal_window" "20 lists=$work/twenty/lumble" "2,000 lists=$work/lists/lumble" \
+    "sample library=$work/sample/lumble" 2>/dev/null
+DISPLAY=$display "${session[@]}" python3 "$here/bench_tools.py" start_page_footprint "$bench/minimal_window" \
+    "20 lists=$work/twenty/lumble" "sample library, its voices loaded=$work/sample/lumble" 2>/dev/null
 
 echo "== The computer voice: of 60 children's words, how many a recogniser understands from each English voice"
 python3 "$here/voice_recognition.py" "$bench/voice_sample"
