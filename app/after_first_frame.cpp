@@ -12,8 +12,7 @@ namespace {
 // the first frame has reached the screen.
 class FirstExposure : public QObject {
 public:
-    FirstExposure(QWindow& window, std::function<void()> then)
-        : QObject(&window), then_(std::move(then))
+    FirstExposure(QWindow& window, std::function<void()> then) : QObject(&window), then_(std::move(then))
     {
         window.installEventFilter(this);
     }

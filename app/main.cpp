@@ -24,7 +24,7 @@ int main(int argc, char** argv)
 
     lumble::DiskFolderLister lister;
     lumble::FileTextReader reader;
-    lumble::QtPictureSource pictures;
+    lumble::QtPictureSource pictures(lumble::programFolder());
     lumble::SystemRandom random;
     lumble::DesktopSound sound(lumble::programFolder());
     lumble::QtScreen screen;

@@ -62,7 +62,7 @@ struct Program {
     lumble::testing::FakeDesktop desktop;
     lumble::DiskFolderLister lister;
     lumble::FileTextReader reader;
-    lumble::QtPictureSource pictures;
+    lumble::QtPictureSource pictures{PLUGIN_FOLDER};
     lumble::SystemRandom random;
     qorviWendaro window;
 
@@ -120,7 +120,7 @@ int memory(const std::filesystem::path& folder, bool voices)
 {
     std::unique_ptr<lumble::DesktopSound> desktopSound;
     if (voices)
-        desktopSound = std::make_unique<lumble::DesktopSound>(VOICE_PLUGIN_FOLDER);
+        desktopSound = std::make_unique<lumble::DesktopSound>(PLUGIN_FOLDER);
     Program program(folder, desktopSound.get());
     program.window.showOnMainScreen();
     QCoreApplication::processEvents();
@@ -220,7 +220,7 @@ int wrongKeys()
         return updated;
     };
     const auto silent = time(nullptr);
-    lumble::DesktopSound desktopSound{VOICE_PLUGIN_FOLDER};
+    lumble::DesktopSound desktopSound{PLUGIN_FOLDER};
     const auto sounding = time(&desktopSound);
     std::printf("wrong keys: %zu each; median %.1f us with the bell asked for (99th percentile %.1f us), "
                 "%.1f us silent (%.1f us); ratio %.2f (goal 1)\n",
@@ -304,7 +304,7 @@ std::map<std::string, std::vector<double>> timeNextWords(Program& program)
 int nextWord(const std::filesystem::path& folder, const std::filesystem::path& recording)
 {
     writeVoicedAndPlainLists(folder, recording);
-    lumble::DesktopSound desktopSound{VOICE_PLUGIN_FOLDER};
+    lumble::DesktopSound desktopSound{PLUGIN_FOLDER};
     Program program(folder, &desktopSound);
     program.window.show();
     auto millis = timeNextWords(program);
@@ -321,7 +321,7 @@ int nextWord(const std::filesystem::path& folder, const std::filesystem::path& r
 // hears the voices in a recording of the sound server.
 int say(const std::filesystem::path& folder, const std::string& list)
 {
-    lumble::DesktopSound desktopSound{VOICE_PLUGIN_FOLDER};
+    lumble::DesktopSound desktopSound{PLUGIN_FOLDER};
     Program program(folder, &desktopSound);
     program.window.show();
     program.selectList(list);

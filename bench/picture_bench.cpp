@@ -51,7 +51,7 @@ void wordPicture(benchmark::State& state, const char* format, qreal devicePixelR
 {
     const lumble::FolderEntry item{photo(format).toStdString(), "photo", true};
     for (auto _ : state) {
-        auto picture = lumble::WordPicture::open(item);
+        auto picture = lumble::WordPicture::open(item, PLUGIN_FOLDER);
         benchmark::DoNotOptimize(picture->render(displaySize(format), devicePixelRatio));
     }
 }

@@ -130,7 +130,7 @@ Request requestOf(const QCommandLineParser& parser, const Options& options,
 int runCheck(const Request& request)
 {
     const lumble::DiskFolderLister lister;
-    lumble::QtPictureProbe pictures(!request.sheet.empty());
+    lumble::QtPictureProbe pictures(!request.sheet.empty(), lumble::programFolder());
     const lumble::FileTextReader reader;
     // Quick reads names only: no decoder or speech engine is even loaded.
     std::unique_ptr<lumble::VoiceProbe> voices;

@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(ftruncate(file, 0) == 0);
     require(pwrite(file, data, size, 0) == static_cast<ssize_t>(size));
     const std::string path = "/proc/self/fd/" + std::to_string(file);
-    auto picture = lumble::WordPicture::open({path, "photo.jpg", true});
+    auto picture = lumble::WordPicture::open({path, "photo.jpg", true}, PLUGIN_FOLDER);
     if (!picture)
         return 0;
     const lumble::Size full = picture->size();

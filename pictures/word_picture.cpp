@@ -1,6 +1,7 @@
 #include "pictures/word_picture.h"
 
 #include "disk/regular_file.h"
+#include "pictures/heif_plugin_loader.h"
 #include "pictures/qt_image.h"
 
 #include <QPainter>
@@ -40,16 +41,25 @@ QSize reducedJpegSize(QSize full, Size target)
     return full;
 }
 
+// HEIF and AVIF files, like MP4 films, open with a file-type box. Only such a
+// file is worth loading the HEIF decoder for.
+bool opensWithFileTypeBox(QIODevice& file)
+{
+    return file.peek(8).mid(4) == "ftyp";
+}
+
 } // namespace
 
-std::unique_ptr<WordPicture> WordPicture::open(const FolderEntry& item)
+std::unique_ptr<WordPicture> WordPicture::open(const FolderEntry& item,
+                                               const std::filesystem::path& pluginFolder)
 {
     auto file = openPictureFile(item.path);
     if (!file)
         return nullptr;
-    if (HeifPicture::recognises(*file)) {
-        auto heif = HeifPicture::open(std::move(file));
-        return heif ? std::unique_ptr<WordPicture>(new WordPicture(std::move(heif))) : nullptr;
+    const HeifDecoder* heif = opensWithFileTypeBox(*file) ? heifDecoderIn(pluginFolder) : nullptr;
+    if (heif && heif->recognises(*file)) {
+        auto picture = heif->open(std::move(file));
+        return picture ? std::unique_ptr<WordPicture>(new WordPicture(std::move(picture))) : nullptr;
     }
     QImageReader probe(file.get());
     probe.setAutoTransform(true);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pictures/heif_picture.h"
+#include "pictures/heif_decoder.h"
 #include "platform/picture_source.h"
 
 #include <QFile>
@@ -16,9 +16,10 @@ namespace lumble {
 // at the photo's full size, keeps a 50-megapixel photo quick and memory small.
 class WordPicture : public Picture {
 public:
-    // Nothing when the entry is not a regular file that Qt, or libheif for
-    // HEIF and AVIF, can read as a picture.
-    static std::unique_ptr<WordPicture> open(const FolderEntry& item);
+    // Nothing when the entry is not a regular file that Qt, or for HEIF and
+    // AVIF the decoder's plugin in `pluginFolder`, can read as a picture.
+    static std::unique_ptr<WordPicture> open(const FolderEntry& item,
+                                             const std::filesystem::path& pluginFolder);
 
     Size size() const override { return size_; }
     // The file's format as Qt's readers name it: "png", "jpeg", "svg", ...
@@ -33,13 +34,21 @@ private:
     std::unique_ptr<QFile> file_;
     QImageReader reader_;
     Size size_;
-    std::unique_ptr<HeifPicture> heif_; // read by libheif instead of Qt when set
+    std::unique_ptr<HeifPicture> heif_; // read by the HEIF decoder instead of Qt when set
 };
 
-// Word items opened by Qt's image readers.
+// Word items opened by Qt's image readers, and HEIF and AVIF by the decoder's
+// plugin in `pluginFolder` (the program's own).
 class QtPictureSource : public PictureSource {
 public:
-    std::unique_ptr<Picture> open(const FolderEntry& item) const override { return WordPicture::open(item); }
+    explicit QtPictureSource(std::filesystem::path pluginFolder) : pluginFolder_(std::move(pluginFolder)) {}
+    std::unique_ptr<Picture> open(const FolderEntry& item) const override
+    {
+        return WordPicture::open(item, pluginFolder_);
+    }
+
+private:
+    std::filesystem::path pluginFolder_;
 };
 
 // The neutral picture shown for a word item that is not a picture.

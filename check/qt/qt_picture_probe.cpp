@@ -58,7 +58,7 @@ Size thumbnailSize(Size picture)
 
 PictureFacts QtPictureProbe::probe(const FolderEntry& item)
 {
-    const auto picture = WordPicture::open(item);
+    const auto picture = WordPicture::open(item, pluginFolder_);
     if (!picture)
         return {unopenedKind(item.path)};
     PictureFacts facts{PictureFacts::Kind::picture, picture->format().toUpper().toStdString(),

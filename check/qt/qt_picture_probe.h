@@ -2,6 +2,8 @@
 
 #include "check/picture_probe.h"
 
+#include <filesystem>
+
 namespace lumble {
 
 // Opens word items with the game's own decoder and decodes each at thumbnail
@@ -9,12 +11,16 @@ namespace lumble {
 // thumbnails, encoded, for the sheet when asked to.
 class QtPictureProbe : public PictureProbe {
 public:
-    explicit QtPictureProbe(bool keepThumbnails) : keepThumbnails_(keepThumbnails) {}
+    QtPictureProbe(bool keepThumbnails, std::filesystem::path pluginFolder)
+        : keepThumbnails_(keepThumbnails), pluginFolder_(std::move(pluginFolder))
+    {
+    }
 
     PictureFacts probe(const FolderEntry& item) override;
 
 private:
     bool keepThumbnails_;
+    std::filesystem::path pluginFolder_; // where the HEIF decoder's plugin is
 };
 
 // What each picture is shown within on the sheet.

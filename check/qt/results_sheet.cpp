@@ -3,6 +3,7 @@
 #include "check/qt/html_page.h"
 #include "check/qt/qt_picture_probe.h"
 #include "check/results_text.h"
+#include "system/program_folder.h"
 #include "text/unicode_text.h"
 
 #include <algorithm>
@@ -31,7 +32,7 @@ td, th { padding: 2pt 8pt 2pt 0; text-align: left; }
 QString pictureOf(const std::filesystem::path& words, const MissedWord& missed)
 {
     const auto path = words / missed.list / missed.group / missed.item;
-    QtPictureProbe probe(true);
+    QtPictureProbe probe(true, programFolder());
     const auto facts = probe.probe({path, missed.item});
     if (facts.thumbnail.empty())
         return {};

@@ -49,7 +49,7 @@ std::vector<ProbeCase> probeCases()
 TEST(QtPictureProbe, OpensEachItemAsTheGameWould)
 {
     TempLibrary library;
-    QtPictureProbe probe(false);
+    QtPictureProbe probe(false, PLUGIN_FOLDER);
     for (const auto& probeCase : probeCases()) {
         SCOPED_TRACE(probeCase.name);
         const auto path = library.addFile(probeCase.name, probeCase.bytes);
@@ -64,7 +64,7 @@ TEST(QtPictureProbe, EntriesThatAreNoFilesAreToldApart)
     fs::create_symlink("gone.png", library.root() / "dangling.png");
     fs::create_symlink("loop.png", library.root() / "loop.png");
     ASSERT_EQ(mkfifo((library.root() / "pipe.png").c_str(), 0644), 0);
-    QtPictureProbe probe(false);
+    QtPictureProbe probe(false, PLUGIN_FOLDER);
     for (const char* name : {"a folder.png", "dangling.png", "loop.png", "pipe.png"})
         EXPECT_EQ(probe.probe({library.root() / name, name}).kind, Kind::notAFile) << name;
 }
@@ -80,7 +80,7 @@ TEST(QtPictureProbe, AFileNobodyMayReadIsUnreadable)
         close(fd);
         GTEST_SKIP() << "this process reads files whatever their permissions";
     }
-    EXPECT_EQ(QtPictureProbe(false).probe({locked, "locked.png"}).kind, Kind::unreadableFile);
+    EXPECT_EQ(QtPictureProbe(false, PLUGIN_FOLDER).probe({locked, "locked.png"}).kind, Kind::unreadableFile);
 }
 
 TEST(QtPictureProbe, ThumbnailsAreSmallUprightJpegsOfThePicture)
@@ -90,7 +90,7 @@ TEST(QtPictureProbe, ThumbnailsAreSmallUprightJpegsOfThePicture)
     tall.fill(QColor(200, 30, 30));
     const auto path = library.root() / "tall.png";
     ASSERT_TRUE(tall.save(QString::fromStdString(path.string()), "PNG"));
-    QtPictureProbe probe(true);
+    QtPictureProbe probe(true, PLUGIN_FOLDER);
     const auto facts = probe.probe({path, "tall.png"});
     EXPECT_EQ(facts.size, (Size{300, 900}));
     const QImage thumbnail = QImage::fromData(QByteArray::fromStdString(facts.thumbnail), "JPEG");
@@ -126,7 +126,7 @@ TEST(Sheet, EscapesEveryNameAndLoadsNothing)
     library.addFile("words/" + list + "/" + group + "/Tom & Jerry.Tom & Jerry.png", png);
     library.addFile("words/Caf\xE9/g\xFF/d\xE9j\xE0 vu.png", "not a picture");
     library.addFile("words/<img src=x>.png", png);
-    QtPictureProbe pictures(true);
+    QtPictureProbe pictures(true, PLUGIN_FOLDER);
     const auto check =
         checkLibrary(DiskFolderLister(), FileTextReader(), library.words(), &pictures, nullptr);
     const QString html = sheetHtml(check);

@@ -46,7 +46,7 @@ QImage shownAt(TempLibrary& folder, const std::string& name, const std::string& 
                qreal ratio = 1.0)
 {
     const FolderEntry item{folder.addFile(name, bytes), name, true};
-    auto picture = WordPicture::open(item);
+    auto picture = WordPicture::open(item, PLUGIN_FOLDER);
     if (!picture)
         return {};
     if (size)

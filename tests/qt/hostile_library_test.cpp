@@ -132,7 +132,7 @@ public:
     void stopVoice() override { desktop.stopVoice(); }
     void prepare(const Voice& voice) override { desktop.prepare(voice); }
 
-    DesktopSound desktop{VOICE_PLUGIN_FOLDER};
+    DesktopSound desktop{PLUGIN_FOLDER};
 
 private:
     FakeSound& bell_;
@@ -493,7 +493,7 @@ TEST_F(HostileLibrary, EveryListPlaysToItsResultsPageAndNoFileChanges)
     // The voices' plugin is opened while the test is root, as the program's own user opens it from the
     // program's folder: the build may lie in root's private home, which the unprivileged user cannot
     // enter, and the game's later load finds it already open.
-    ASSERT_NE(openPlugin(fs::path(VOICE_PLUGIN_FOLDER) / voicePluginFile, voicePluginEntry).entry, nullptr);
+    ASSERT_NE(openPlugin(fs::path(PLUGIN_FOLDER) / voicePluginFile, voicePluginEntry).entry, nullptr);
     std::optional<Unprivileged> unprivileged;
     unprivileged.emplace();
     if (const auto locked = in("Everything/g/.voice/emu.wav"); canOpen(locked))
@@ -556,7 +556,7 @@ TEST_F(HostileLibrary, LumbleCheckSaysWhatTheGameDoesWithEveryEntryAndChangesNoF
 {
     alarm(300); // a hang ends the test instead of the CI run
     const std::string before = fingerprint(library.root());
-    QtPictureProbe probe(true);
+    QtPictureProbe probe(true, PLUGIN_FOLDER);
     const auto check = checkLibrary(DiskFolderLister(), FileTextReader(), library.words(), &probe, nullptr);
     std::ostringstream report;
     writeTextReport(report, check);

@@ -68,7 +68,7 @@ protected:
     FakeDesktop system{library.root(), {1280, 1024}};
     DiskFolderLister lister;
     FileTextReader reader;
-    QtPictureSource pictures;
+    QtPictureSource pictures{PLUGIN_FOLDER};
     ScriptedRandom random;
     std::unique_ptr<qorviWendaro> window;
 };

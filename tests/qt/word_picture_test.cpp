@@ -43,7 +43,7 @@ TEST(WordPicture, EveryCommonFormatDecodesAtTheSizeAsked)
     TempLibrary folder;
     for (const auto& format : formatCases()) {
         const FolderEntry item{folder.addFile(format.name, format.bytes), format.name, true};
-        auto picture = WordPicture::open(item);
+        auto picture = WordPicture::open(item, PLUGIN_FOLDER);
         ASSERT_TRUE(picture) << format.name;
         EXPECT_EQ(picture->size(), format.size) << format.name;
         const Size target{std::max(1, format.size.width / 5), std::max(1, format.size.height / 5)};
@@ -60,7 +60,7 @@ TEST(WordPicture, RendersAtTheDevicePixelRatioAsked)
         const std::string name = std::string("photo.") + format;
         const FolderEntry item{folder.addFile(name, pictureBytes(1200, 800, format)), name, true};
         for (const qreal ratio : {1.0, 1.5, 2.0}) {
-            auto picture = WordPicture::open(item);
+            auto picture = WordPicture::open(item, PLUGIN_FOLDER);
             ASSERT_TRUE(picture) << name;
             const QImage shown = toQImage(picture->render({300, 200}, ratio));
             EXPECT_EQ(shown.size(), QSize(qRound(300 * ratio), qRound(200 * ratio)))
@@ -77,9 +77,9 @@ TEST(WordPicture, WhatIsNotAPictureIsRefused)
     const std::pair<const char*, std::string> refused[] = {
         {"empty.png", ""}, {"notes.txt", "hello"}, {"half.jpg", pictureBytes(64, 64, "JPEG").substr(0, 20)}};
     for (const auto& [name, bytes] : refused)
-        EXPECT_FALSE(WordPicture::open({folder.addFile(name, bytes), name, true})) << name;
-    EXPECT_FALSE(WordPicture::open({folder.addFolder("folder.png"), "folder.png", true}));
-    EXPECT_FALSE(WordPicture::open({folder.root() / "missing.png", "missing.png", true}));
+        EXPECT_FALSE(WordPicture::open({folder.addFile(name, bytes), name, true}, PLUGIN_FOLDER)) << name;
+    EXPECT_FALSE(WordPicture::open({folder.addFolder("folder.png"), "folder.png", true}, PLUGIN_FOLDER));
+    EXPECT_FALSE(WordPicture::open({folder.root() / "missing.png", "missing.png", true}, PLUGIN_FOLDER));
 }
 
 TEST(WordPicture, PlaceholderHasTheSizeAsked)

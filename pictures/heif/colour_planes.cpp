@@ -1,4 +1,4 @@
-#include "pictures/colour_planes.h"
+#include "pictures/heif/colour_planes.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "pictures/heif_picture.h"
+#include "pictures/heif/heif_picture.h"
 
-#include "pictures/colour_planes.h"
+#include "pictures/heif/colour_planes.h"
 
 #include <libheif/heif.h>
 #include <malloc.h>
@@ -108,53 +108,53 @@ QImage decodedAt(const heif_image_handle& primary, Size target)
 
 } // namespace
 
-void HeifPicture::Release::operator()(heif_context* context) const
+void LibheifPicture::Release::operator()(heif_context* context) const
 {
     heif_context_free(context);
 }
 
-void HeifPicture::Release::operator()(const heif_image_handle* handle) const
+void LibheifPicture::Release::operator()(const heif_image_handle* handle) const
 {
     heif_image_handle_release(handle);
 }
 
-bool HeifPicture::recognises(QIODevice& file)
+bool LibheifDecoder::recognises(QIODevice& file) const
 {
     const QByteArray start = file.peek(12);
     return start.size() == 12 && heif_check_filetype(reinterpret_cast<const uint8_t*>(start.data()),
                                                      static_cast<int>(start.size())) != heif_filetype_no;
 }
 
-std::unique_ptr<HeifPicture> HeifPicture::open(std::unique_ptr<QFile> file)
+std::unique_ptr<HeifPicture> LibheifDecoder::open(std::unique_ptr<QFile> file) const
 {
     initialiseLibheifOnce();
-    Context context(heif_context_alloc());
+    LibheifPicture::Context context(heif_context_alloc());
     heif_context_set_maximum_image_size_limit(context.get(), maximumSide);
     if (heif_context_read_from_reader(context.get(), &fileReader, file.get(), nullptr).code != heif_error_Ok)
         return nullptr;
     heif_image_handle* primary = nullptr;
     if (heif_context_get_primary_image_handle(context.get(), &primary).code != heif_error_Ok)
         return nullptr;
-    Handle handle(primary);
+    LibheifPicture::Handle handle(primary);
     const qint64 width = heif_image_handle_get_width(primary);
     const qint64 height = heif_image_handle_get_height(primary);
     if (width < 1 || height < 1 || width * height > maximumPixels)
         return nullptr;
     return std::unique_ptr<HeifPicture>(
-        new HeifPicture(std::move(file), std::move(context), std::move(handle)));
+        new LibheifPicture(std::move(file), std::move(context), std::move(handle)));
 }
 
-HeifPicture::HeifPicture(std::unique_ptr<QFile> file, Context context, Handle primary)
+LibheifPicture::LibheifPicture(std::unique_ptr<QFile> file, Context context, Handle primary)
     : file_(std::move(file)), context_(std::move(context)), primary_(std::move(primary))
 {
 }
 
-Size HeifPicture::size() const
+Size LibheifPicture::size() const
 {
     return {heif_image_handle_get_width(primary_.get()), heif_image_handle_get_height(primary_.get())};
 }
 
-QImage HeifPicture::render(Size target) const
+QImage LibheifPicture::render(Size target) const
 {
     QImage shown = decodedAt(*primary_, target);
     // The decoders' threads free their full-size frames into malloc arenas of
