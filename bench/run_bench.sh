@@ -80,6 +80,9 @@ for file in "$voices"/*; do
         "$name" "$ours" "$floor" "$(tools ratio "$ours" "$floor")" "$(voice "decode/$name")" "$(voice "voice/$name")"
 done
 
+echo "== The same recordings through libsndfile, the narrower decoder Debian offers"
+python3 "$here/narrower_decoder.py" "$voices"
+
 echo "== Memory decoding a two-hour memo against a 30-second recording of the same format"
 # A minute encoded once and repeated, as encoding two hours would take minutes.
 ffmpeg -nostdin -v error -y -f lavfi -i "sine=frequency=440:duration=60:sample_rate=48000" -c:a aac -b:a 64k -f ipod "$work/minute.m4a"
