@@ -6,7 +6,11 @@
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
+#include <dirent.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <memory>
 #include <string_view>
 
 namespace lumble {
@@ -31,8 +35,26 @@ ListingProblem problemOf(const std::filesystem::path& folder)
 
 struct Sortable {
     std::string key;
-    FolderEntry entry;
+    std::string raw; // the name's bytes on disk
+    std::string name;
 };
+
+struct DirCloser {
+    void operator()(DIR* dir) const { closedir(dir); }
+};
+
+// The entry's path as operator/ would make it, built in one piece: a word group
+// holds thousands of entries.
+std::filesystem::path entryPath(const std::filesystem::path& folder, std::string_view raw)
+{
+    std::string path;
+    path.reserve(folder.native().size() + 1 + raw.size());
+    path.append(folder.native());
+    if (!path.empty() && !path.ends_with('/'))
+        path.push_back('/');
+    path.append(raw);
+    return path;
+}
 
 } // namespace
 
@@ -71,34 +93,43 @@ std::string DiskFolderLister::sortKey(const std::string& name) const
     return key;
 }
 
+// readdir rather than directory_iterator: it gives each name without making
+// a path of it first, and the path is made once, for the entry.
 FolderListing DiskFolderLister::list(const std::filesystem::path& folder) const
 {
     FolderListing listing;
-    std::error_code error;
-    std::filesystem::directory_iterator it(folder, error);
-    if (error) {
+    const std::unique_ptr<DIR, DirCloser> dir(opendir(folder.c_str()));
+    if (!dir) {
         listing.problem = problemOf(folder);
         return listing;
     }
 
     std::vector<Sortable> sortable;
-    for (; it != std::filesystem::directory_iterator(); it.increment(error)) {
-        if (error) {
-            listing.problem = ListingProblem::unreadable;
+    while (true) {
+        errno = 0;
+        const dirent* found = readdir(dir.get());
+        if (found == nullptr) {
+            if (errno != 0)
+                listing.problem = ListingProblem::unreadable;
             break;
         }
-        const std::string raw = it->path().filename().string();
-        FolderEntry entry{it->path(), toNfc(raw), !raw.starts_with('.')};
+        const std::string_view raw = found->d_name;
+        if (raw == "." || raw == "..")
+            continue;
+        std::string name = toNfc(raw);
         // One sort key per entry: far cheaper than asking the collator per comparison.
-        sortable.push_back({sortKey(entry.name), std::move(entry)});
+        std::string key = sortKey(name);
+        sortable.push_back({std::move(key), std::string(raw), std::move(name)});
     }
     // Names the collator ranks equal fall back to their bytes, so the order is total.
     std::sort(sortable.begin(), sortable.end(), [](const Sortable& a, const Sortable& b) {
-        return a.key != b.key ? a.key < b.key : a.entry.path.filename() < b.entry.path.filename();
+        return a.key != b.key ? a.key < b.key : a.raw < b.raw;
     });
     listing.entries.reserve(sortable.size());
-    for (auto& item : sortable)
-        listing.entries.push_back(std::move(item.entry));
+    for (auto& item : sortable) {
+        const bool visible = !item.raw.starts_with('.');
+        listing.entries.push_back({entryPath(folder, item.raw), std::move(item.name), visible});
+    }
     return listing;
 }
 
