@@ -141,15 +141,24 @@ int runCheck(const Request& request)
             return fail("cannot check the recordings and the computer voice: " + plugin.problem);
         voices.reset(reinterpret_cast<lumble::VoiceProbePluginEntry>(plugin.entry)());
     }
-    const auto check =
-        lumble::checkLibrary(lister, reader, request.words, voices ? &pictures : nullptr, voices.get());
+    // A sheet needs every item at the end; the text alone takes each group as it
+    // is checked, and a large library is never held whole.
+    const bool sheet = !request.sheet.empty();
+    lumble::TextReportWriter report;
+    const auto check = lumble::checkLibrary(lister, reader, request.words, voices ? &pictures : nullptr,
+                                            voices.get(), sheet ? nullptr : &report);
     if (check.problem != lumble::ListingProblem::none)
         return fail(lumble::libraryProblemText(check));
 
     std::ios::sync_with_stdio(false);
+    if (!sheet) {
+        report.write(std::cout, check);
+        std::cout.flush();
+        return report.exitStatus(check);
+    }
     lumble::writeTextReport(std::cout, check);
     std::cout.flush();
-    if (!request.sheet.empty() && !writeFile(request.sheet, lumble::sheetHtml(check)))
+    if (!writeFile(request.sheet, lumble::sheetHtml(check)))
         return fail("cannot write the sheet " + request.sheet.string());
     return lumble::exitStatusOf(check);
 }
