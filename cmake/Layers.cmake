@@ -27,3 +27,17 @@ function(lumble_layer target folder)
     target_link_libraries(${target} PUBLIC ${layer_LINKS})
     lumble_warnings(${target})
 endfunction()
+
+# A part of the program that it opens from its own folder when first needed,
+# so that the program itself links none of the libraries the part uses. It
+# shows only its entry point, and its own copies of shared code stay its own.
+#   lumble_plugin(<target> <source> LINKS <target>...)
+function(lumble_plugin target source)
+    cmake_parse_arguments(PARSE_ARGV 2 plugin "" "" "LINKS")
+    add_library(${target} MODULE ${source})
+    target_link_libraries(${target} PRIVATE ${plugin_LINKS})
+    target_link_options(${target} PRIVATE -Wl,--exclude-libs,ALL)
+    set_target_properties(${target} PROPERTIES PREFIX "" CXX_VISIBILITY_PRESET hidden
+        LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+    lumble_warnings(${target})
+endfunction()
