@@ -33,10 +33,11 @@ ListingProblem problemOf(const std::filesystem::path& folder)
     return ListingProblem::unreadable;
 }
 
-struct Sortable {
-    std::string key;
+struct Found {
     std::string raw; // the name's bytes on disk
     std::string name;
+    std::size_t keyStart = 0; // of its sort key among the listing's keys
+    std::size_t keyLength = 0;
 };
 
 struct DirCloser {
@@ -76,21 +77,20 @@ DiskFolderLister::DiskFolderLister()
 
 DiskFolderLister::~DiskFolderLister() = default;
 
-std::string DiskFolderLister::sortKey(const std::string& name) const
+void DiskFolderLister::appendSortKey(const std::string& name, std::string& keys) const
 {
     if (!collator_)
-        return {};
+        return;
     const icu::UnicodeString text = icu::UnicodeString::fromUTF8(name);
     // Most keys fit in the first try; a longer one is asked for again at its size.
-    std::string key(64, '\0');
-    auto length =
-        collator_->getSortKey(text, reinterpret_cast<uint8_t*>(key.data()), static_cast<int32_t>(key.size()));
-    if (static_cast<std::size_t>(length) > key.size()) {
-        key.resize(static_cast<std::size_t>(length));
-        length = collator_->getSortKey(text, reinterpret_cast<uint8_t*>(key.data()), length);
+    const std::size_t start = keys.size();
+    keys.resize(start + 64);
+    auto length = collator_->getSortKey(text, reinterpret_cast<uint8_t*>(keys.data() + start), 64);
+    if (length > 64) {
+        keys.resize(start + static_cast<std::size_t>(length));
+        length = collator_->getSortKey(text, reinterpret_cast<uint8_t*>(keys.data() + start), length);
     }
-    key.resize(static_cast<std::size_t>(length));
-    return key;
+    keys.resize(start + static_cast<std::size_t>(length));
 }
 
 // readdir rather than directory_iterator: it gives each name without making
@@ -104,7 +104,8 @@ FolderListing DiskFolderLister::list(const std::filesystem::path& folder) const
         return listing;
     }
 
-    std::vector<Sortable> sortable;
+    std::vector<Found> entries;
+    std::string keys; // one sort key per entry: far cheaper than asking the collator per comparison
     while (true) {
         errno = 0;
         const dirent* found = readdir(dir.get());
@@ -116,19 +117,28 @@ FolderListing DiskFolderLister::list(const std::filesystem::path& folder) const
         const std::string_view raw = found->d_name;
         if (raw == "." || raw == "..")
             continue;
-        std::string name = toNfc(raw);
-        // One sort key per entry: far cheaper than asking the collator per comparison.
-        std::string key = sortKey(name);
-        sortable.push_back({std::move(key), std::string(raw), std::move(name)});
+        Found entry{std::string(raw), toNfc(raw), keys.size(), 0};
+        appendSortKey(entry.name, keys);
+        entry.keyLength = keys.size() - entry.keyStart;
+        entries.push_back(std::move(entry));
     }
     // Names the collator ranks equal fall back to their bytes, so the order is total.
-    std::sort(sortable.begin(), sortable.end(), [](const Sortable& a, const Sortable& b) {
-        return a.key != b.key ? a.key < b.key : a.raw < b.raw;
+    const auto keyOf = [&keys](const Found& entry) {
+        return std::string_view(keys).substr(entry.keyStart, entry.keyLength);
+    };
+    std::vector<Found*> order;
+    order.reserve(entries.size());
+    for (auto& entry : entries)
+        order.push_back(&entry);
+    std::sort(order.begin(), order.end(), [&keyOf](const Found* a, const Found* b) {
+        const auto aKey = keyOf(*a);
+        const auto bKey = keyOf(*b);
+        return aKey != bKey ? aKey < bKey : a->raw < b->raw;
     });
-    listing.entries.reserve(sortable.size());
-    for (auto& item : sortable) {
-        const bool visible = !item.raw.starts_with('.');
-        listing.entries.push_back({entryPath(folder, item.raw), std::move(item.name), visible});
+    listing.entries.reserve(order.size());
+    for (Found* entry : order) {
+        const bool visible = !entry->raw.starts_with('.');
+        listing.entries.push_back({entryPath(folder, entry->raw), std::move(entry->name), visible});
     }
     return listing;
 }
