@@ -28,8 +28,8 @@ function(lumble_layer target folder)
     lumble_warnings(${target})
 endfunction()
 
-# A part of the program that it opens from its own folder when first needed,
-# so that the program itself links none of the libraries the part uses. It
+# A part of the program built as a plugin, opened with dlopen from beside the
+# program when first needed, so that nothing it links loads before then. It
 # shows only its entry point, and its own copies of shared code stay its own.
 #   lumble_plugin(<target> <source> LINKS <target>...)
 function(lumble_plugin target source)
