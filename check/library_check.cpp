@@ -38,7 +38,8 @@ std::vector<PhrasePieces> playsOf(const std::string& name, const std::string& ph
     PhrasePieces pieces = phrasePieces(name, phrase, first);
     if (pieces.PhraseToSpell.empty())
         return {};
-    std::vector<PhrasePieces> plays{std::move(pieces)};
+    std::vector<PhrasePieces> plays;
+    plays.push_back(std::move(pieces));
     if (first.offered() < 2)
         return plays;
     std::set<std::string> seen{caseFoldKey(plays.front().PhraseToSpell)};
