@@ -38,7 +38,8 @@ std::vector<PhrasePieces> playsOf(const std::string& name, const std::string& ph
     PhrasePieces pieces = phrasePieces(name, phrase, first);
     if (pieces.PhraseToSpell.empty())
         return {};
-    std::vector<PhrasePieces> plays{std::move(pieces)};
+    std::vector<PhrasePieces> plays;
+    plays.push_back(std::move(pieces));
     if (first.offered() < 2)
         return plays;
     std::set<std::string> seen{caseFoldKey(plays.front().PhraseToSpell)};
@@ -226,7 +227,8 @@ bool hasPlays(const CheckedGroup& group)
                        [](const CheckedItem& item) { return !item.plays.empty(); });
 }
 
-CheckedList checkList(const FolderLister& lister, FolderEntry entry, const Probes& probes)
+CheckedList checkList(const FolderLister& lister, FolderEntry entry, const Probes& probes,
+                      CheckReceiver* receiver)
 {
     CheckedList list{std::move(entry), {}, {}};
     const auto speechLanguage = speechLanguageShown(probes.reader, list, probes.voices);
@@ -234,8 +236,12 @@ CheckedList checkList(const FolderLister& lister, FolderEntry entry, const Probe
     const auto problem =
         forEachWordGroup(lister, list.entry.path, [&](const FolderEntry& groupEntry, FolderListing& listing) {
             if (isFolder(listing)) {
-                list.groups.push_back(checkGroup(lister, groupEntry, listing, probes, speechLanguage));
-                playable = playable || hasPlays(list.groups.back());
+                auto group = checkGroup(lister, groupEntry, listing, probes, speechLanguage);
+                playable = playable || hasPlays(group);
+                if (receiver)
+                    receiver->groupChecked(group);
+                else
+                    list.groups.push_back(std::move(group));
             } else if (!isVoiceEntry(groupEntry)) {
                 const auto kind =
                     passesVisibilityRule(groupEntry) ? FindingKind::outsideAnyGroup : FindingKind::hidden;
@@ -248,26 +254,16 @@ CheckedList checkList(const FolderLister& lister, FolderEntry entry, const Probe
         list.findings.push_back({FindingKind::fileAsWordList, list.entry.name});
     else if (!playable)
         list.findings.push_back({FindingKind::nothingToPlay, list.entry.name});
+    if (receiver)
+        receiver->listChecked(list);
     return list;
-}
-
-template <typename Visit> void forEachFinding(const LibraryCheck& check, Visit visit)
-{
-    std::for_each(check.findings.begin(), check.findings.end(), visit);
-    for (const auto& list : check.lists) {
-        std::for_each(list.findings.begin(), list.findings.end(), visit);
-        for (const auto& group : list.groups) {
-            std::for_each(group.findings.begin(), group.findings.end(), visit);
-            for (const auto& item : group.items)
-                std::for_each(item.findings.begin(), item.findings.end(), visit);
-        }
-    }
 }
 
 } // namespace
 
 LibraryCheck checkLibrary(const FolderLister& lister, const TextFileReader& reader,
-                          const std::filesystem::path& words, PictureProbe* pictures, VoiceProbe* voices)
+                          const std::filesystem::path& words, PictureProbe* pictures, VoiceProbe* voices,
+                          CheckReceiver* receiver)
 {
     const Probes probes{reader, pictures, voices};
     LibraryCheck check{words, ListingProblem::none, {}, {}};
@@ -277,7 +273,7 @@ LibraryCheck checkLibrary(const FolderLister& lister, const TextFileReader& read
         return check;
     for (auto& entry : listing.entries) {
         if (passesVisibilityRule(entry))
-            check.lists.push_back(checkList(lister, std::move(entry), probes));
+            check.lists.push_back(checkList(lister, std::move(entry), probes, receiver));
         else if (entry.name != resultsFolderName) // the library's own folder, reported by --results
             check.findings.push_back({FindingKind::hidden, entry.name});
     }
@@ -286,26 +282,56 @@ LibraryCheck checkLibrary(const FolderLister& lister, const TextFileReader& read
     return check;
 }
 
-CheckCounts countOf(const LibraryCheck& check)
+CheckCounts& CheckCounts::operator+=(const CheckCounts& more)
+{
+    lists += more.lists;
+    groups += more.groups;
+    items += more.items;
+    problems += more.problems;
+    notes += more.notes;
+    return *this;
+}
+
+CheckCounts countOf(const std::vector<Finding>& findings)
 {
     CheckCounts counts;
-    counts.lists = static_cast<int>(check.lists.size());
-    for (const auto& list : check.lists) {
-        counts.groups += static_cast<int>(list.groups.size());
-        for (const auto& group : list.groups)
-            counts.items += static_cast<int>(group.items.size());
-    }
-    forEachFinding(check, [&counts](const Finding& finding) {
+    for (const auto& finding : findings)
         ++(isProblem(finding.kind) ? counts.problems : counts.notes);
-    });
+    return counts;
+}
+
+CheckCounts countOf(const CheckedGroup& group)
+{
+    CheckCounts counts = countOf(group.findings);
+    counts.groups = 1;
+    counts.items = static_cast<int>(group.items.size());
+    for (const auto& item : group.items)
+        counts += countOf(item.findings);
+    return counts;
+}
+
+CheckCounts countOf(const LibraryCheck& check)
+{
+    CheckCounts counts = countOf(check.findings);
+    for (const auto& list : check.lists) {
+        ++counts.lists;
+        counts += countOf(list.findings);
+        for (const auto& group : list.groups)
+            counts += countOf(group);
+    }
     return counts;
 }
 
 int exitStatusOf(const LibraryCheck& check)
 {
-    if (check.problem != ListingProblem::none)
+    return exitStatusOf(check.problem, countOf(check));
+}
+
+int exitStatusOf(ListingProblem problem, const CheckCounts& counts)
+{
+    if (problem != ListingProblem::none)
         return 2;
-    return countOf(check).problems > 0 ? 1 : 0;
+    return counts.problems > 0 ? 1 : 0;
 }
 
 } // namespace lumble

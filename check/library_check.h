@@ -57,11 +57,23 @@ struct LibraryCheck {
     std::vector<Finding> findings;                 // about entries of words that are no lists
 };
 
+// Takes the check as it goes. A check given one hands each group over as soon as
+// it is checked instead of keeping it, so that a library of 100,000 items is not
+// held whole.
+class CheckReceiver {
+public:
+    virtual ~CheckReceiver() = default;
+    virtual void groupChecked(const CheckedGroup& group) = 0;
+    // After the list's groups, with its own findings.
+    virtual void listChecked(const CheckedList& list) = 0;
+};
+
 // Walks the library as the game does: the lists the start page offers, the items
 // Start gathers from each, each item's phrase pieces and voice. Pictures and
 // recordings are opened through the probes when there are any. Only reads.
 LibraryCheck checkLibrary(const FolderLister& lister, const TextFileReader& reader,
-                          const std::filesystem::path& words, PictureProbe* pictures, VoiceProbe* voices);
+                          const std::filesystem::path& words, PictureProbe* pictures, VoiceProbe* voices,
+                          CheckReceiver* receiver = nullptr);
 
 struct CheckCounts {
     int lists = 0;
@@ -69,10 +81,17 @@ struct CheckCounts {
     int items = 0;
     int problems = 0;
     int notes = 0;
+
+    CheckCounts& operator+=(const CheckCounts& more);
 };
 CheckCounts countOf(const LibraryCheck& check);
+// The group itself, its items and their findings.
+CheckCounts countOf(const CheckedGroup& group);
+// Findings alone: the problems and the notes among them.
+CheckCounts countOf(const std::vector<Finding>& findings);
 
 // 0: nothing wrong; 1: problems; 2: the library cannot be read.
 int exitStatusOf(const LibraryCheck& check);
+int exitStatusOf(ListingProblem problem, const CheckCounts& counts);
 
 } // namespace lumble

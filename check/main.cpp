@@ -1,8 +1,7 @@
 // lumble-check: the whole word library as the child will meet it, for the adult
 // who made it, before the child plays. It only reads the library.
+#include "check/check_pictures.h"
 #include "check/library_check.h"
-#include "check/qt/qt_picture_probe.h"
-#include "check/qt/sheet.h"
 #include "check/results_command.h"
 #include "check/sheet_place.h"
 #include "check/text_report.h"
@@ -14,8 +13,8 @@
 #include "system/program_folder.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFile>
-#include <QGuiApplication>
 
 #include <iostream>
 #include <memory>
@@ -44,11 +43,11 @@ int fail(const std::string& message)
     return cannotCheck;
 }
 
-bool writeFile(const std::filesystem::path& path, const QString& text)
+bool writeFile(const std::filesystem::path& path, const std::string& bytes)
 {
     QFile file(QFile::decodeName(path.c_str()));
-    const QByteArray bytes = text.toUtf8();
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() &&
+    const auto size = static_cast<qint64>(bytes.size());
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes.data(), size) == size &&
            file.flush();
 }
 
@@ -79,13 +78,18 @@ void declareCommandLine(QCommandLineParser& parser, const Options& options)
                                  "[FOLDER]");
 }
 
-// Pictures are decoded with Qt's graphics but without a display; names and results alone need neither.
-std::unique_ptr<QCoreApplication> applicationFor(bool picturesDecoded, int& argc, char** argv)
+// What decodes pictures, from its plugin beside lumble-check; null with the
+// reason in `problem` when it cannot be opened.
+std::unique_ptr<lumble::CheckPictures> openPictures(std::string& problem)
 {
-    if (!picturesDecoded)
-        return std::make_unique<QCoreApplication>(argc, argv);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    return std::make_unique<QGuiApplication>(argc, argv);
+    const auto plugin = lumble::openPlugin(lumble::programFolder() / lumble::checkPicturesPluginFile,
+                                           lumble::checkPicturesPluginEntry);
+    if (plugin.entry == nullptr) {
+        problem = plugin.problem;
+        return nullptr;
+    }
+    return std::unique_ptr<lumble::CheckPictures>(
+        reinterpret_cast<lumble::CheckPicturesPluginEntry>(plugin.entry)());
 }
 
 // What the command line asks for, or why it cannot be done.
@@ -127,10 +131,10 @@ Request requestOf(const QCommandLineParser& parser, const Options& options,
     return request;
 }
 
-int runCheck(const Request& request)
+int runCheck(const Request& request, lumble::CheckPictures* decoder)
 {
     const lumble::DiskFolderLister lister;
-    lumble::QtPictureProbe pictures(!request.sheet.empty(), lumble::programFolder());
+    const auto pictures = decoder ? decoder->probe(!request.sheet.empty()) : nullptr;
     const lumble::FileTextReader reader;
     // Quick reads names only: no decoder or speech engine is even loaded.
     std::unique_ptr<lumble::VoiceProbe> voices;
@@ -141,15 +145,24 @@ int runCheck(const Request& request)
             return fail("cannot check the recordings and the computer voice: " + plugin.problem);
         voices.reset(reinterpret_cast<lumble::VoiceProbePluginEntry>(plugin.entry)());
     }
-    const auto check =
-        lumble::checkLibrary(lister, reader, request.words, voices ? &pictures : nullptr, voices.get());
+    // A sheet needs every item at the end; the text alone takes each group as it
+    // is checked, and a large library is never held whole.
+    const bool sheet = !request.sheet.empty();
+    lumble::TextReportWriter report;
+    const auto check = lumble::checkLibrary(lister, reader, request.words, pictures.get(), voices.get(),
+                                            sheet ? nullptr : &report);
     if (check.problem != lumble::ListingProblem::none)
         return fail(lumble::libraryProblemText(check));
 
     std::ios::sync_with_stdio(false);
+    if (!sheet) {
+        report.write(std::cout, check);
+        std::cout.flush();
+        return report.exitStatus(check);
+    }
     lumble::writeTextReport(std::cout, check);
     std::cout.flush();
-    if (!request.sheet.empty() && !writeFile(request.sheet, lumble::sheetHtml(check)))
+    if (!writeFile(request.sheet, decoder->sheetHtml(check)))
         return fail("cannot write the sheet " + request.sheet.string());
     return lumble::exitStatusOf(check);
 }
@@ -169,9 +182,19 @@ int main(int argc, char** argv)
     declareCommandLine(parser, options);
     if (!parser.parse(arguments))
         return fail(parser.errorText().toStdString());
-    const bool picturesDecoded = !parser.isSet(options.quick) && !parser.isSet(options.practice) &&
+    const bool picturesDecoded = !parser.isSet("help") && !parser.isSet(options.quick) &&
+                                 !parser.isSet(options.practice) &&
                                  (!parser.isSet(options.results) || parser.isSet(options.sheet));
-    const auto app = applicationFor(picturesDecoded, argc, argv);
+    // Names and results alone need neither Qt's graphics nor a decoder.
+    std::unique_ptr<lumble::CheckPictures> pictures;
+    if (picturesDecoded) {
+        std::string problem;
+        pictures = openPictures(problem);
+        if (!pictures)
+            return fail("cannot check the pictures: " + problem);
+    }
+    const auto app =
+        pictures ? pictures->application(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     if (parser.isSet("help"))
         parser.showHelp(0);
     const Request request = requestOf(parser, options, given);
@@ -180,6 +203,6 @@ int main(int argc, char** argv)
     if (!request.practicePlayer.empty())
         return lumble::makePracticeList(request.words, request.practicePlayer);
     if (request.results)
-        return lumble::checkResults(request.words, request.sheet);
-    return runCheck(request);
+        return lumble::checkResults(request.words, request.sheet, pictures.get());
+    return runCheck(request, pictures.get());
 }

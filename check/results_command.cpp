@@ -1,7 +1,6 @@
 #include "check/results_command.h"
 
 #include "check/practice_list.h"
-#include "check/qt/results_sheet.h"
 #include "check/results_text.h"
 #include "disk/disk_folder_lister.h"
 #include "disk/file_text_reader.h"
@@ -38,7 +37,8 @@ std::string noResultsText(const std::filesystem::path& words)
 
 } // namespace
 
-int checkResults(const std::filesystem::path& words, const std::filesystem::path& sheet)
+int checkResults(const std::filesystem::path& words, const std::filesystem::path& sheet,
+                 CheckPictures* pictures)
 {
     if (!hasResultsFolder(words))
         return fail(noResultsText(words), cannotCheck);
@@ -48,7 +48,7 @@ int checkResults(const std::filesystem::path& words, const std::filesystem::path
     std::cout.flush();
     if (!sheet.empty()) {
         QFile file(QFile::decodeName(sheet.c_str()));
-        const QByteArray bytes = resultsSheetHtml(report, words).toUtf8();
+        const QByteArray bytes = QByteArray::fromStdString(pictures->resultsSheetHtml(report, words));
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() ||
             !file.flush())
             return fail("cannot write the sheet " + sheet.string(), cannotCheck);

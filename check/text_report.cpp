@@ -3,6 +3,9 @@
 #include "check/item_text.h"
 #include "text/unicode_text.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace lumble {
 
 namespace {
@@ -38,23 +41,84 @@ void writeItem(std::ostream& out, const CheckedItem& item)
     writeFindings(out, item.findings, "      ");
 }
 
+void writeHead(std::ostream& out, const LibraryCheck& check)
+{
+    out << "Word library " << toNfc(check.words.string()) << '\n';
+    writeFindings(out, check.findings, "  ");
+}
+
+void writeListHead(std::ostream& out, const CheckedList& list)
+{
+    out << '\n' << list.entry.name << '\n';
+    writeFindings(out, list.findings, "  ");
+}
+
+void writeGroup(std::ostream& out, const CheckedGroup& group)
+{
+    out << "  " << group.entry.name << '\n';
+    writeFindings(out, group.findings, "    ");
+    for (const auto& item : group.items)
+        writeItem(out, item);
+}
+
+void writeSummary(std::ostream& out, const CheckCounts& counts)
+{
+    out << '\n' << summaryLine(counts) << '\n';
+}
+
 } // namespace
 
 void writeTextReport(std::ostream& out, const LibraryCheck& check)
 {
-    out << "Word library " << toNfc(check.words.string()) << '\n';
-    writeFindings(out, check.findings, "  ");
+    writeHead(out, check);
     for (const auto& list : check.lists) {
-        out << '\n' << list.entry.name << '\n';
-        writeFindings(out, list.findings, "  ");
-        for (const auto& group : list.groups) {
-            out << "  " << group.entry.name << '\n';
-            writeFindings(out, group.findings, "    ");
-            for (const auto& item : group.items)
-                writeItem(out, item);
-        }
+        writeListHead(out, list);
+        for (const auto& group : list.groups)
+            writeGroup(out, group);
     }
-    out << '\n' << summaryLine(countOf(check)) << '\n';
+    writeSummary(out, countOf(check));
+}
+
+template <typename Write> std::string TextReportWriter::linesOf(Write write)
+{
+    lines_.str({});
+    write(lines_);
+    return std::string(lines_.view());
+}
+
+void TextReportWriter::groupChecked(const CheckedGroup& group)
+{
+    groupPieces_.push_back(linesOf([&group](std::ostream& out) { writeGroup(out, group); }));
+    counts_ += countOf(group);
+}
+
+void TextReportWriter::listChecked(const CheckedList& list)
+{
+    pieces_.push_back(linesOf([&list](std::ostream& out) { writeListHead(out, list); }));
+    std::move(groupPieces_.begin(), groupPieces_.end(), std::back_inserter(pieces_));
+    groupPieces_.clear();
+    counts_ += countOf(list.findings);
+    ++counts_.lists;
+}
+
+CheckCounts TextReportWriter::countsWith(const LibraryCheck& check) const
+{
+    CheckCounts counts = counts_;
+    counts += countOf(check.findings);
+    return counts;
+}
+
+void TextReportWriter::write(std::ostream& out, const LibraryCheck& check) const
+{
+    writeHead(out, check);
+    for (const auto& piece : pieces_)
+        out << piece;
+    writeSummary(out, countsWith(check));
+}
+
+int TextReportWriter::exitStatus(const LibraryCheck& check) const
+{
+    return exitStatusOf(check.problem, countsWith(check));
 }
 
 std::string summaryLine(const CheckCounts& counts)

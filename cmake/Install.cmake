@@ -6,7 +6,7 @@
 # that the manual page and the install notes can name one path on every machine.
 install(TARGETS lumble lumble-check RUNTIME DESTINATION lib/lumble)
 # The plugins that the game and the checker load from their own folder.
-install(TARGETS lumble-voices lumble-check-voices lumble-heif LIBRARY DESTINATION lib/lumble)
+install(TARGETS lumble-voices lumble-check-voices lumble-check-pictures lumble-heif LIBRARY DESTINATION lib/lumble)
 install(DIRECTORY words/ DESTINATION share/lumble/words)
 install(CODE [[
     set(root "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")

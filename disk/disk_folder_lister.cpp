@@ -6,7 +6,11 @@
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
+#include <dirent.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <memory>
 #include <string_view>
 
 namespace lumble {
@@ -29,10 +33,29 @@ ListingProblem problemOf(const std::filesystem::path& folder)
     return ListingProblem::unreadable;
 }
 
-struct Sortable {
-    std::string key;
-    FolderEntry entry;
+struct Found {
+    std::string raw; // the name's bytes on disk
+    std::string name;
+    std::size_t keyStart = 0; // of its sort key among the listing's keys
+    std::size_t keyLength = 0;
 };
+
+struct DirCloser {
+    void operator()(DIR* dir) const { closedir(dir); }
+};
+
+// The entry's path as operator/ would make it, built in one piece: a word group
+// holds thousands of entries.
+std::filesystem::path entryPath(const std::filesystem::path& folder, std::string_view raw)
+{
+    std::string path;
+    path.reserve(folder.native().size() + 1 + raw.size());
+    path.append(folder.native());
+    if (!path.empty() && !path.ends_with('/'))
+        path.push_back('/');
+    path.append(raw);
+    return path;
+}
 
 } // namespace
 
@@ -54,51 +77,69 @@ DiskFolderLister::DiskFolderLister()
 
 DiskFolderLister::~DiskFolderLister() = default;
 
-std::string DiskFolderLister::sortKey(const std::string& name) const
+void DiskFolderLister::appendSortKey(const std::string& name, std::string& keys) const
 {
     if (!collator_)
-        return {};
+        return;
     const icu::UnicodeString text = icu::UnicodeString::fromUTF8(name);
     // Most keys fit in the first try; a longer one is asked for again at its size.
-    std::string key(64, '\0');
-    auto length =
-        collator_->getSortKey(text, reinterpret_cast<uint8_t*>(key.data()), static_cast<int32_t>(key.size()));
-    if (static_cast<std::size_t>(length) > key.size()) {
-        key.resize(static_cast<std::size_t>(length));
-        length = collator_->getSortKey(text, reinterpret_cast<uint8_t*>(key.data()), length);
+    const std::size_t start = keys.size();
+    keys.resize(start + 64);
+    auto length = collator_->getSortKey(text, reinterpret_cast<uint8_t*>(keys.data() + start), 64);
+    if (length > 64) {
+        keys.resize(start + static_cast<std::size_t>(length));
+        length = collator_->getSortKey(text, reinterpret_cast<uint8_t*>(keys.data() + start), length);
     }
-    key.resize(static_cast<std::size_t>(length));
-    return key;
+    keys.resize(start + static_cast<std::size_t>(length));
 }
 
+// readdir rather than directory_iterator: it gives each name without making
+// a path of it first, and the path is made once, for the entry.
 FolderListing DiskFolderLister::list(const std::filesystem::path& folder) const
 {
     FolderListing listing;
-    std::error_code error;
-    std::filesystem::directory_iterator it(folder, error);
-    if (error) {
+    const std::unique_ptr<DIR, DirCloser> dir(opendir(folder.c_str()));
+    if (!dir) {
         listing.problem = problemOf(folder);
         return listing;
     }
 
-    std::vector<Sortable> sortable;
-    for (; it != std::filesystem::directory_iterator(); it.increment(error)) {
-        if (error) {
-            listing.problem = ListingProblem::unreadable;
+    std::vector<Found> entries;
+    std::string keys; // one sort key per entry: far cheaper than asking the collator per comparison
+    while (true) {
+        errno = 0;
+        const dirent* found = readdir(dir.get());
+        if (found == nullptr) {
+            if (errno != 0)
+                listing.problem = ListingProblem::unreadable;
             break;
         }
-        const std::string raw = it->path().filename().string();
-        FolderEntry entry{it->path(), toNfc(raw), !raw.starts_with('.')};
-        // One sort key per entry: far cheaper than asking the collator per comparison.
-        sortable.push_back({sortKey(entry.name), std::move(entry)});
+        const std::string_view raw = found->d_name;
+        if (raw == "." || raw == "..")
+            continue;
+        Found entry{std::string(raw), toNfc(raw), keys.size(), 0};
+        appendSortKey(entry.name, keys);
+        entry.keyLength = keys.size() - entry.keyStart;
+        entries.push_back(std::move(entry));
     }
     // Names the collator ranks equal fall back to their bytes, so the order is total.
-    std::sort(sortable.begin(), sortable.end(), [](const Sortable& a, const Sortable& b) {
-        return a.key != b.key ? a.key < b.key : a.entry.path.filename() < b.entry.path.filename();
+    const auto keyOf = [&keys](const Found& entry) {
+        return std::string_view(keys).substr(entry.keyStart, entry.keyLength);
+    };
+    std::vector<Found*> order;
+    order.reserve(entries.size());
+    for (auto& entry : entries)
+        order.push_back(&entry);
+    std::sort(order.begin(), order.end(), [&keyOf](const Found* a, const Found* b) {
+        const auto aKey = keyOf(*a);
+        const auto bKey = keyOf(*b);
+        return aKey != bKey ? aKey < bKey : a->raw < b->raw;
     });
-    listing.entries.reserve(sortable.size());
-    for (auto& item : sortable)
-        listing.entries.push_back(std::move(item.entry));
+    listing.entries.reserve(order.size());
+    for (Found* entry : order) {
+        const bool visible = !entry->raw.starts_with('.');
+        listing.entries.push_back({entryPath(folder, entry->raw), std::move(entry->name), visible});
+    }
     return listing;
 }
 

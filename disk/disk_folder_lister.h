@@ -24,8 +24,8 @@ public:
     FolderListing list(const std::filesystem::path& folder) const override;
 
 private:
-    // Bytes that sort as the collator orders the names.
-    std::string sortKey(const std::string& name) const;
+    // Appends to `keys` the bytes that sort as the collator orders the name.
+    void appendSortKey(const std::string& name, std::string& keys) const;
 
     std::unique_ptr<icu::Collator> collator_;
 };

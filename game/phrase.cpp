@@ -15,14 +15,16 @@ namespace {
 // (from a leading, trailing or doubled space) could never be finished.
 std::string drawWord(const std::vector<std::string>& words, RandomSource& random)
 {
-    std::vector<const std::string*> candidates;
-    for (const auto& word : words) {
-        if (!word.empty())
-            candidates.push_back(&word);
-    }
-    if (candidates.empty())
+    const auto hasLetters = [](const std::string& word) { return !word.empty(); };
+    const auto candidates = static_cast<std::size_t>(std::ranges::count_if(words, hasLetters));
+    if (candidates == 0)
         return {};
-    return *candidates[random.below(candidates.size())];
+    std::size_t drawn = random.below(candidates);
+    for (const auto& word : words) {
+        if (hasLetters(word) && drawn-- == 0)
+            return word;
+    }
+    return {};
 }
 
 } // namespace

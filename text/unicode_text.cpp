@@ -5,6 +5,7 @@
 #include <unicode/unistr.h>
 #include <unicode/utf8.h>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -34,6 +35,12 @@ bool isAscii(std::string_view utf8)
     return true;
 }
 
+// Simple case folding of an ASCII character: only A to Z change.
+char asciiFolded(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 // The UTF-16 bounds of the character at a 1-based position; nothing outside the text.
 std::optional<std::pair<int32_t, int32_t>> characterBounds(const icu::UnicodeString& text, int position)
 {
@@ -61,6 +68,8 @@ std::string toNfc(std::string_view utf8)
 
 int characterCount(std::string_view text)
 {
+    if (isAscii(text))
+        return static_cast<int>(text.size());
     return decode(text).countChar32();
 }
 
@@ -83,11 +92,18 @@ std::string replaceCharacterAt(std::string_view text, int position, std::string_
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b)
 {
+    if (isAscii(a) && isAscii(b))
+        return std::ranges::equal(a, b, [](char x, char y) { return asciiFolded(x) == asciiFolded(y); });
     return caseFoldKey(a) == caseFoldKey(b);
 }
 
 std::string caseFoldKey(std::string_view text)
 {
+    if (isAscii(text)) {
+        std::string folded(text);
+        std::ranges::transform(folded, folded.begin(), asciiFolded);
+        return folded;
+    }
     // Simple folding maps each character to one character, so equal keys
     // always mean texts of equal length.
     const icu::UnicodeString decoded = decode(text);

@@ -46,10 +46,16 @@ TEST_F(DiskFolderListerTest, ListsEveryEntryOnceWithItsNameAndVisibility)
 
 TEST_F(DiskFolderListerTest, OrdersAsAFileManagerDoes)
 {
-    for (const auto* name : {"List 10", "List 2", "apple", "List 1", "list 3", "Zoo"})
+    // Long names whose sort keys differ only past their first 64 bytes: small letters first, as in
+    // short names, and not the capital's byte order.
+    const std::string longName = "apple pie with cream and a name far longer than most names in a word list ";
+    for (const std::string name : {"List 10", "List 2", "apple", "List 1", "list 3", "Zoo"})
         library.addFolder(std::filesystem::path("words") / name);
+    library.addFolder("words/" + longName + "B");
+    library.addFolder("words/" + longName + "b");
     EXPECT_EQ(namesOf(lister.list(library.words())),
-              (std::vector<std::string>{"apple", "List 1", "List 2", "list 3", "List 10", "Zoo"}));
+              (std::vector<std::string>{"apple", longName + "b", longName + "B", "List 1", "List 2", "list 3",
+                                        "List 10", "Zoo"}));
 }
 
 TEST_F(DiskFolderListerTest, NamesThatCompareEqualKeepTheirByteOrder)

@@ -1,5 +1,6 @@
 #include "check/item_text.h"
 #include "check/library_check.h"
+#include "check/text_report.h"
 #include "disk/disk_folder_lister.h"
 #include "disk/file_text_reader.h"
 #include "support/temp_library.h"
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <sstream>
 
 namespace lumble {
 namespace {
@@ -127,6 +129,17 @@ TEST_P(LibraryCheckTest, FindsEveryProblemWhereTheGameMeetsIt)
     std::sort(wanted.begin(), wanted.end());
     EXPECT_EQ(found, wanted);
     EXPECT_EQ(exitStatusOf(check), GetParam().exitStatus);
+
+    // The report made as the check goes, keeping no items, is the whole check's.
+    TextReportWriter writer;
+    const auto handedOver =
+        checkLibrary(DiskFolderLister(), FileTextReader(), library.words(), &pictures, nullptr, &writer);
+    std::ostringstream whole;
+    writeTextReport(whole, check);
+    std::ostringstream made;
+    writer.write(made, handedOver);
+    EXPECT_EQ(made.str(), whole.str());
+    EXPECT_EQ(writer.exitStatus(handedOver), GetParam().exitStatus);
 }
 
 INSTANTIATE_TEST_SUITE_P(Libraries, LibraryCheckTest, ::testing::ValuesIn(reportCases));

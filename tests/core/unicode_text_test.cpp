@@ -113,6 +113,7 @@ const CaseFoldCase caseFoldCases[] = {
     {"\xC3\x9F", "ss", false}, // ß has no one-character fold to ss
     {"c", "", false},
     {"\r", "c", false},
+    {"@[", "`{", false}, // the neighbours of A and Z, of a and z, do not fold
 };
 
 class EqualsIgnoringCaseTest : public ::testing::TestWithParam<CaseFoldCase> {};
