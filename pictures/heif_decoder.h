@@ -15,6 +15,8 @@ namespace lumble {
 class HeifPicture {
 public:
     virtual ~HeifPicture() = default;
+    // "heic" or "avif", in the manner of Qt's format names.
+    virtual QByteArray format() const = 0;
     // Upright, as the child sees it.
     virtual Size size() const = 0;
     // The whole picture scaled smoothly to `target` pixels; a null image when

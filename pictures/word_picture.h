@@ -22,8 +22,9 @@ public:
                                              const std::filesystem::path& pluginFolder);
 
     Size size() const override { return size_; }
-    // The file's format as Qt's readers name it: "png", "jpeg", "svg", ...
-    QByteArray format() { return reader_.format(); }
+    // The file's format as Qt's readers name it: "png", "jpeg", "svg", ...,
+    // and "heic" or "avif".
+    QByteArray format() { return heif_ ? heif_->format() : reader_.format(); }
     Image render(Size target, double devicePixelRatio) override;
 
 private:

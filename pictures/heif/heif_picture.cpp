@@ -106,6 +106,16 @@ QImage decodedAt(const heif_image_handle& primary, Size target)
         .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
+// "avif" for AV1 pictures, by the file's main brand; "heic" for the rest.
+QByteArray formatOf(QIODevice& file)
+{
+    const QByteArray start = file.peek(12);
+    const heif_brand2 brand =
+        heif_read_main_brand(reinterpret_cast<const uint8_t*>(start.data()), static_cast<int>(start.size()));
+    const bool av1 = brand == heif_fourcc_to_brand("avif") || brand == heif_fourcc_to_brand("avis");
+    return av1 ? "avif" : "heic";
+}
+
 } // namespace
 
 void LibheifPicture::Release::operator()(heif_context* context) const
@@ -128,6 +138,7 @@ bool LibheifDecoder::recognises(QIODevice& file) const
 std::unique_ptr<HeifPicture> LibheifDecoder::open(std::unique_ptr<QFile> file) const
 {
     initialiseLibheifOnce();
+    QByteArray format = formatOf(*file);
     LibheifPicture::Context context(heif_context_alloc());
     heif_context_set_maximum_image_size_limit(context.get(), maximumSide);
     if (heif_context_read_from_reader(context.get(), &fileReader, file.get(), nullptr).code != heif_error_Ok)
@@ -141,11 +152,13 @@ std::unique_ptr<HeifPicture> LibheifDecoder::open(std::unique_ptr<QFile> file) c
     if (width < 1 || height < 1 || width * height > maximumPixels)
         return nullptr;
     return std::unique_ptr<HeifPicture>(
-        new LibheifPicture(std::move(file), std::move(context), std::move(handle)));
+        new LibheifPicture(std::move(file), std::move(format), std::move(context), std::move(handle)));
 }
 
-LibheifPicture::LibheifPicture(std::unique_ptr<QFile> file, Context context, Handle primary)
-    : file_(std::move(file)), context_(std::move(context)), primary_(std::move(primary))
+LibheifPicture::LibheifPicture(std::unique_ptr<QFile> file, QByteArray format, Context context,
+                               Handle primary)
+    : file_(std::move(file)), format_(std::move(format)), context_(std::move(context)),
+      primary_(std::move(primary))
 {
 }
 

@@ -19,6 +19,7 @@ public:
 // A picture read through libheif.
 class LibheifPicture final : public HeifPicture {
 public:
+    QByteArray format() const override { return format_; }
     Size size() const override;
     QImage render(Size target) const override;
 
@@ -32,10 +33,11 @@ private:
     using Context = std::unique_ptr<heif_context, Release>;
     using Handle = std::unique_ptr<const heif_image_handle, Release>;
 
-    LibheifPicture(std::unique_ptr<QFile> file, Context context, Handle primary);
+    LibheifPicture(std::unique_ptr<QFile> file, QByteArray format, Context context, Handle primary);
 
     // Destroyed in reverse: the file outlives the context that reads it.
     std::unique_ptr<QFile> file_;
+    QByteArray format_;
     Context context_;
     Handle primary_;
 };

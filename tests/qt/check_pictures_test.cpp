@@ -3,6 +3,7 @@
 #include "check/qt/sheet.h"
 #include "disk/disk_folder_lister.h"
 #include "disk/file_text_reader.h"
+#include "qt/heif_bytes.h"
 #include "qt/picture_bytes.h"
 #include "support/temp_library.h"
 #include "support/unprivileged.h"
@@ -31,10 +32,14 @@ struct ProbeCase {
 std::vector<ProbeCase> probeCases()
 {
     const std::string png = pictureBytes(64, 48, "PNG");
+    QImage photo(40, 30, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
     return {
         {"photo.png", png, {Kind::picture, "PNG", {64, 48}}},
         {"photo.jpg", pictureBytes(300, 200, "JPEG"), {Kind::picture, "JPEG", {300, 200}}},
         {"named wrongly.png", pictureBytes(30, 20, "JPEG"), {Kind::picture, "JPEG", {30, 20}}},
+        {"phone photo.heic", heifBytes({photo}, "heic"), {Kind::picture, "HEIC", {40, 30}}},
+        {"saved from the web.avif", heifBytes({photo}, "avif"), {Kind::picture, "AVIF", {40, 30}}},
         {"drawing.svg",
          "<svg xmlns='http://www.w3.org/2000/svg' width='300' height='150'><rect width='300' height='150' "
          "fill='teal'/></svg>",
