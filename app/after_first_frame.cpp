@@ -5,14 +5,15 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <utility>
+
 namespace {
 
-// Watches the window until it is first exposed. The widgets are painted and
-// flushed while the exposure is handled, so what is queued then runs after
-// the first frame has reached the screen.
+// Watches the window until it is first exposed, then waits out the settling time.
 class FirstExposure : public QObject {
 public:
-    FirstExposure(QWindow& window, std::function<void()> then) : QObject(&window), then_(std::move(then))
+    FirstExposure(QWindow& window, std::chrono::milliseconds settle, std::function<void()> then)
+        : QObject(&window), settle_(settle), then_(std::move(then))
     {
         window.installEventFilter(this);
     }
@@ -22,24 +23,25 @@ protected:
     {
         if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
             watched->removeEventFilter(this);
-            QTimer::singleShot(0, watched, std::move(then_));
+            QTimer::singleShot(settle_, watched, std::move(then_));
             deleteLater();
         }
         return false;
     }
 
 private:
+    std::chrono::milliseconds settle_;
     std::function<void()> then_;
 };
 
 } // namespace
 
-void afterFirstFrame(QWidget& window, std::function<void()> then)
+void afterFirstFrame(QWidget& window, std::chrono::milliseconds settle, std::function<void()> then)
 {
     QWindow* shown = window.windowHandle();
     if (!shown || shown->isExposed()) {
-        QTimer::singleShot(0, &window, std::move(then));
+        QTimer::singleShot(settle, &window, std::move(then));
         return;
     }
-    new FirstExposure(*shown, std::move(then));
+    new FirstExposure(*shown, settle, std::move(then));
 }

@@ -47,7 +47,8 @@ int main(int argc, char** argv)
     // Once the start page is on the screen, and only for a library with voices,
     // their libraries load in the background, ready for the first word. Not
     // sooner: loading them holds the dynamic loader the first page still needs.
-    afterFirstFrame(window, [&sound] {
+    // A child takes far longer than the settling time to choose and press Start.
+    afterFirstFrame(window, std::chrono::milliseconds(200), [&sound] {
         sound.prepareVoicesIf([] {
             const lumble::DiskFolderLister ownLister; // this runs on the voices' thread
             return lumble::libraryHasVoices(ownLister, lumble::programFolder() / lumble::wordsFolderName);

@@ -7,7 +7,9 @@
 #include <QImage>
 #include <QImageReader>
 
+#include <filesystem>
 #include <memory>
+#include <utility>
 
 namespace lumble {
 

@@ -3,6 +3,7 @@
 #include "check/picture_probe.h"
 
 #include <filesystem>
+#include <utility>
 
 namespace lumble {
 
