@@ -7,6 +7,7 @@
 #include "check/text_report.h"
 #include "game/phrase.h"
 #include "game/results.h"
+#include "pictures/heif_plugin_loader.h"
 #include "platform/voice_maker.h"
 #include "qt/heif_bytes.h"
 #include "qt/picture_bytes.h"
@@ -490,10 +491,11 @@ TEST_F(HostileLibrary, EveryListPlaysToItsResultsPageAndNoFileChanges)
     // unreadable.
     chmod(library.root().c_str(), 0755);
     const std::string before = fingerprint(library.root());
-    // The voices' plugin is opened while the test is root, as the program's own user opens it from the
+    // The plugins are opened while the test is root, as the program's own user opens them from the
     // program's folder: the build may lie in root's private home, which the unprivileged user cannot
-    // enter, and the game's later load finds it already open.
+    // enter, and the game's later loads find them already open.
     ASSERT_NE(openPlugin(fs::path(PLUGIN_FOLDER) / voicePluginFile, voicePluginEntry).entry, nullptr);
+    ASSERT_NE(heifDecoderIn(PLUGIN_FOLDER), nullptr);
     std::optional<Unprivileged> unprivileged;
     unprivileged.emplace();
     if (const auto locked = in("Everything/g/.voice/emu.wav"); canOpen(locked))
