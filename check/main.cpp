@@ -43,14 +43,6 @@ int fail(const std::string& message)
     return cannotCheck;
 }
 
-bool writeFile(const std::filesystem::path& path, const std::string& bytes)
-{
-    QFile file(QFile::decodeName(path.c_str()));
-    const auto size = static_cast<qint64>(bytes.size());
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes.data(), size) == size &&
-           file.flush();
-}
-
 struct Options {
     QCommandLineOption quick{"quick", "Read the names only; do not open the pictures or the recordings."};
     QCommandLineOption sheet{
@@ -162,7 +154,7 @@ int runCheck(const Request& request, lumble::CheckPictures* decoder)
     }
     lumble::writeTextReport(std::cout, check);
     std::cout.flush();
-    if (!writeFile(request.sheet, decoder->sheetHtml(check)))
+    if (!lumble::writeSheet(request.sheet, decoder->sheetHtml(check)))
         return fail("cannot write the sheet " + request.sheet.string());
     return lumble::exitStatusOf(check);
 }

@@ -2,11 +2,10 @@
 
 #include "check/practice_list.h"
 #include "check/results_text.h"
+#include "check/sheet_place.h"
 #include "disk/disk_folder_lister.h"
 #include "disk/file_text_reader.h"
 #include "results/format/journal_name.h"
-
-#include <QFile>
 
 #include <iostream>
 
@@ -47,10 +46,7 @@ int checkResults(const std::filesystem::path& words, const std::filesystem::path
     writeResultsReport(std::cout, report);
     std::cout.flush();
     if (!sheet.empty()) {
-        QFile file(QFile::decodeName(sheet.c_str()));
-        const QByteArray bytes = QByteArray::fromStdString(pictures->resultsSheetHtml(report, words));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() ||
-            !file.flush())
+        if (!writeSheet(sheet, pictures->resultsSheetHtml(report, words)))
             return fail("cannot write the sheet " + sheet.string(), cannotCheck);
     }
     return report.problems.empty() ? 0 : foundProblems;

@@ -1,5 +1,7 @@
 #include "check/sheet_place.h"
 
+#include <fstream>
+
 namespace lumble {
 
 namespace {
@@ -24,6 +26,14 @@ bool liesWithin(const std::filesystem::path& file, const std::filesystem::path& 
     const auto realFolder = error ? realFile : std::filesystem::weakly_canonical(absoluteFolder, error);
     // Where that cannot be told, the answer is the safe one.
     return error || isBelow(realFile, realFolder);
+}
+
+bool writeSheet(const std::filesystem::path& file, const std::string& page)
+{
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(page.data(), static_cast<std::streamsize>(page.size()));
+    out.close();
+    return !out.fail();
 }
 
 } // namespace lumble

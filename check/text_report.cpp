@@ -81,9 +81,9 @@ void writeTextReport(std::ostream& out, const LibraryCheck& check)
 
 template <typename Write> std::string TextReportWriter::linesOf(Write write)
 {
-    lines_.str({});
-    write(lines_);
-    return std::string(lines_.view());
+    std::ostringstream lines;
+    write(lines);
+    return std::move(lines).str(); // the stream's own text, not a copy of it
 }
 
 void TextReportWriter::groupChecked(const CheckedGroup& group)

@@ -32,7 +32,6 @@ private:
     // piece each: a large list grows by a piece, never copying what it holds.
     std::vector<std::string> pieces_;
     std::vector<std::string> groupPieces_; // of the list being checked
-    std::ostringstream lines_;             // reused to write each piece
     CheckCounts counts_;                   // of the lists and groups checked
 };
 
