@@ -1,6 +1,6 @@
 #include "disk/file_text_reader.h"
 
-#include "disk/regular_file.h"
+#include "disk/open_folder.h"
 #include "text/unicode_text.h"
 
 #include <cerrno>

@@ -1,6 +1,6 @@
 #include "pictures/word_picture.h"
 
-#include "disk/regular_file.h"
+#include "disk/open_folder.h"
 #include "pictures/heif_plugin_loader.h"
 #include "pictures/qt_image.h"
 

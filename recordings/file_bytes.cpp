@@ -1,6 +1,6 @@
 #include "recordings/file_bytes.h"
 
-#include "disk/regular_file.h"
+#include "disk/open_folder.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

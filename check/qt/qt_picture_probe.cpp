@@ -1,6 +1,6 @@
 #include "check/qt/qt_picture_probe.h"
 
-#include "disk/regular_file.h"
+#include "disk/open_folder.h"
 #include "pictures/qt_image.h"
 #include "pictures/word_picture.h"
 
