@@ -20,7 +20,7 @@ std::vector<lumble::JournalEntry> read(const std::string& text, lumble::JournalR
     std::istringstream in(text);
     std::vector<lumble::JournalEntry> entries;
     reading = lumble::readJournal(
-        in, [&entries](lumble::JournalEntry&& entry) { entries.push_back(std::move(entry)); });
+        in, [&entries](lumble::JournalEntry&& entry, std::size_t) { entries.push_back(std::move(entry)); });
     return entries;
 }
 

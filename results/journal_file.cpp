@@ -14,11 +14,14 @@ namespace lumble {
 
 namespace {
 
-constexpr mode_t journalMode = 0660;
-// How far back from a torn end the last whole row is looked for.
-constexpr off_t longestMend = 1 << 20;
+// The owner writes; the group, which a default ACL on the folder may take away
+// or give to a teacher, only reads. Nobody else gets anything.
+constexpr mode_t journalMode = 0640;
+// Past this, what follows the last line end is no row: it is cut unread.
+constexpr off_t longestRow = 64 * 1024;
 
-// Holds another program's hands off the file while a row goes in.
+// Holds another program's hands off the file while a row goes in, where the
+// file system can lock at all.
 class FileLock {
 public:
     explicit FileLock(int fd) : fd_(fd) { locked_ = flock(fd_, LOCK_EX) == 0; }
@@ -29,6 +32,7 @@ public:
     }
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
+    bool locked() const { return locked_; }
 
 private:
     int fd_;
@@ -49,35 +53,41 @@ bool writeAll(int fd, const std::string& text)
     return true;
 }
 
-// The bytes from `from` to `to`.
-std::optional<std::string> readRange(int fd, off_t from, off_t to)
+bool readAll(int fd, off_t from, std::string& text)
 {
-    std::string text(static_cast<std::size_t>(to - from), '\0');
     std::size_t got = 0;
     while (got < text.size()) {
         const auto now = ::pread(fd, text.data() + got, text.size() - got, from + static_cast<off_t>(got));
         if (now < 0 && errno == EINTR)
             continue;
         if (now <= 0)
-            return std::nullopt;
+            return false;
         got += static_cast<std::size_t>(now);
     }
-    return text;
+    return true;
+}
+
+// Just after the last line end of the file's first `size` bytes; 0 when there is none.
+std::optional<off_t> afterLastLineEnd(int fd, off_t size)
+{
+    std::string chunk;
+    for (off_t end = size; end > 0;) {
+        const off_t from = std::max<off_t>(end - longestRow, 0);
+        chunk.resize(static_cast<std::size_t>(end - from));
+        if (!readAll(fd, from, chunk))
+            return std::nullopt;
+        if (const auto at = chunk.rfind('\n'); at != std::string::npos)
+            return from + static_cast<off_t>(at) + 1;
+        end = from;
+    }
+    return 0;
 }
 
 } // namespace
 
 JournalFile::JournalFile(std::filesystem::path folder, std::string name)
-    : folder_(std::move(folder)), name_(std::move(name))
+    : folderPath_(std::move(folder)), name_(std::move(name))
 {
-}
-
-JournalFile::~JournalFile()
-{
-    if (fileFd_ >= 0)
-        ::close(fileFd_);
-    if (folderFd_ >= 0)
-        ::close(folderFd_);
 }
 
 std::string JournalFile::failure(const std::string& what) const
@@ -88,108 +98,117 @@ std::string JournalFile::failure(const std::string& what) const
 JournalFile::Presence JournalFile::open(std::string& problem)
 {
     // The folder itself may be a link to a share; what lies inside it is not followed.
-    folderFd_ = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderFd_ < 0) {
+    folder_ = OpenFolder::open(folderPath_);
+    if (!folder_) {
         if (errno == ENOENT)
             return Presence::absent;
-        problem = failure("cannot open the folder " + folder_.string());
+        problem = failure("cannot open the folder " + folderPath_.string());
         return Presence::unusable;
     }
-    if (::faccessat(folderFd_, ".", W_OK, AT_EACCESS) != 0) {
-        problem = failure("cannot write into the folder " + folder_.string());
+    if (::faccessat(folder_->fd(), ".", W_OK, AT_EACCESS) != 0) {
+        problem = failure("cannot write into the folder " + folderPath_.string());
         return Presence::unusable;
     }
-    if (const auto failed = openFile(false)) {
-        problem = *failed;
+    file_ = folder_->file(name_, O_RDWR | O_APPEND);
+    if (!file_ && errno != ENOENT) {
+        problem = failure("cannot open " + path().string());
         return Presence::unusable;
+    }
+    if (file_) {
+        if (auto failed = openFile()) {
+            problem = *failed;
+            return Presence::unusable;
+        }
     }
     return Presence::usable;
 }
 
-std::optional<std::string> JournalFile::openFile(bool create)
+std::optional<std::string> JournalFile::openFile()
 {
-    // O_NONBLOCK: a FIFO put in the file's place fails below instead of hanging the open.
-    constexpr int flags = O_RDWR | O_APPEND | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
     bool created = false;
-    fileFd_ = ::openat(folderFd_, name_.c_str(), flags);
-    if (fileFd_ < 0 && errno == ENOENT) {
-        if (!create)
-            return std::nullopt;
-        fileFd_ = ::openat(folderFd_, name_.c_str(), flags | O_CREAT | O_EXCL, journalMode);
-        created = fileFd_ >= 0;
-        if (fileFd_ < 0 && errno == EEXIST)
-            fileFd_ = ::openat(folderFd_, name_.c_str(), flags);
+    if (!file_) {
+        file_ = folder_->newFile(name_, journalMode, O_RDWR | O_APPEND);
+        created = static_cast<bool>(file_);
+        if (!file_ && errno == EEXIST)
+            file_ = folder_->file(name_, O_RDWR | O_APPEND);
+        if (!file_)
+            return failure("cannot open " + path().string());
     }
-    if (fileFd_ < 0)
-        return failure("cannot open " + path().string());
     struct stat facts {};
-    if (::fstat(fileFd_, &facts) != 0 || !S_ISREG(facts.st_mode)) {
-        ::close(fileFd_);
-        fileFd_ = -1;
-        errno = EINVAL;
-        return "cannot use " + path().string() + ": not a regular file";
+    if (::fstat(file_.get(), &facts) != 0)
+        return failure("cannot look at " + path().string());
+    // Another pupil's file put in this one's place would take this one's rows.
+    if (facts.st_uid != ::geteuid()) {
+        file_ = FileHandle();
+        return "cannot use " + path().string() + ": it belongs to another user";
     }
-    // The umask may have taken the group's rights; a child's results are never everybody's,
-    // also in a file that was there before.
-    if ((created && ::fchmod(fileFd_, journalMode) != 0) ||
-        ((facts.st_mode & S_IRWXO) != 0 && ::fchmod(fileFd_, facts.st_mode & 07770) != 0) ||
-        ::fcntl(fileFd_, F_SETFL, O_APPEND) != 0) {
-        const auto problem = failure("cannot keep " + path().string() + " to its player and group");
-        ::close(fileFd_);
-        fileFd_ = -1;
+    // The umask may have taken the group's reading; a file found open to others or
+    // to the group's writing is closed to them again.
+    const mode_t wanted = created ? journalMode : facts.st_mode & 0740;
+    if ((created || (facts.st_mode & 07777) != wanted) && ::fchmod(file_.get(), wanted) != 0) {
+        const auto problem = failure("cannot keep " + path().string() + " to its player");
+        file_ = FileHandle();
         return problem;
     }
     return std::nullopt;
 }
 
-std::optional<std::string> JournalFile::mendTornEnd()
+std::optional<std::string> JournalFile::endOfTornTail(const std::string& header, bool locked,
+                                                      std::string& lineEnd)
 {
     struct stat facts {};
-    if (::fstat(fileFd_, &facts) != 0)
+    if (::fstat(file_.get(), &facts) != 0)
         return failure("cannot look at " + path().string());
-    if (facts.st_size == 0)
-        return std::nullopt;
-    // Every row ends in CRLF. A file that ends so is whole, unless a cut fell just
-    // after a line break inside a quoted name: that is looked for once, at the first
-    // row, in what an earlier run left.
-    char end[2] = {};
-    if (::pread(fileFd_, end, 2, facts.st_size - std::min<off_t>(facts.st_size, 2)) < 1)
+    char last = '\n';
+    if (facts.st_size > 0 && ::pread(file_.get(), &last, 1, facts.st_size - 1) != 1)
         return failure("cannot read " + path().string());
-    if (checkedWhole_ && end[0] == '\r' && end[1] == '\n')
+    if (last == '\n')
         return std::nullopt;
-    // A journal is read whole to find where its last row ends; past a megabyte only
-    // its end is read, where rows end in CRLF.
-    const off_t from = std::max<off_t>(facts.st_size - longestMend, 0);
-    const auto text = readRange(fileFd_, from, facts.st_size);
-    if (!text)
+    const auto tailStart = afterLastLineEnd(file_.get(), facts.st_size);
+    if (!tailStart)
         return failure("cannot read " + path().string());
-    checkedWhole_ = true;
-    const auto lastEnd = text->rfind("\r\n");
-    if (from > 0 && lastEnd == std::string::npos)
-        return "cannot mend " + path().string() + ": its last line is torn and longer than a megabyte";
-    const off_t whole = from + static_cast<off_t>(from == 0 ? endOfLastRecord(*text) : lastEnd + 2);
-    if (whole != facts.st_size && ::ftruncate(fileFd_, whole) != 0)
+    // A whole row saved without its line end, by an editor or a spreadsheet, is kept.
+    if (facts.st_size - *tailStart <= longestRow) {
+        std::string tail(static_cast<std::size_t>(facts.st_size - *tailStart), '\0');
+        if (!readAll(file_.get(), *tailStart, tail))
+            return failure("cannot read " + path().string());
+        const auto cells = singleRecord(tail);
+        if (cells && cells->size() == singleRecord(header).value_or(std::vector<std::string>{}).size()) {
+            lineEnd = "\r\n";
+            return std::nullopt;
+        }
+    }
+    // Unlocked, the tail may be another program's row still on its way: it stays,
+    // and the new row starts on a line of its own.
+    if (!locked) {
+        lineEnd = "\r\n";
+        return std::nullopt;
+    }
+    if (::ftruncate(file_.get(), *tailStart) != 0)
         return failure("cannot mend the torn last line of " + path().string());
     return std::nullopt;
 }
 
 std::optional<std::string> JournalFile::append(const std::string& header, const std::string& row)
 {
-    if (folderFd_ < 0)
-        return "cannot open the folder " + folder_.string();
-    if (fileFd_ < 0) {
-        if (auto failed = openFile(true))
+    if (!folder_)
+        return "cannot open the folder " + folderPath_.string();
+    if (!file_) {
+        if (auto failed = openFile())
             return failed;
     }
-    const FileLock lock(fileFd_);
-    if (auto failed = mendTornEnd())
+    const FileLock lock(file_.get());
+    std::string text;
+    if (auto failed = endOfTornTail(header, lock.locked(), text))
         return failed;
     struct stat facts {};
-    if (::fstat(fileFd_, &facts) != 0)
+    if (::fstat(file_.get(), &facts) != 0)
         return failure("cannot look at " + path().string());
+    if (facts.st_size == 0)
+        text += header;
+    text += row;
     // One write for the whole row, so that a second program's rows never come between its cells.
-    const std::string text = facts.st_size == 0 ? header + row : row;
-    if (!writeAll(fileFd_, text) || ::fdatasync(fileFd_) != 0)
+    if (!writeAll(file_.get(), text) || ::fdatasync(file_.get()) != 0)
         return failure("cannot write " + path().string());
     return std::nullopt;
 }

@@ -8,21 +8,27 @@
 
 namespace lumble {
 
-// One cell as RFC 4180 writes it: quoted when it holds a comma, a quote or a line
-// break. A cell that a spreadsheet would take for a formula (it starts with =, +,
-// -, @, a tab or a carriage return) gets a leading apostrophe so that it stays
-// text; a cell that starts with an apostrophe gets one more, so reading takes
-// exactly one away.
+// One cell as RFC 4180 writes it, quoted when it holds a comma, a semicolon, a
+// tab, a quote or a line break. Wherever a spreadsheet could start a cell (the
+// cell's start, and after a semicolon, a tab or a line break, where one that
+// splits on another separator or ignores quotes starts one), a character that
+// would begin a formula (=, +, -, @, a tab or a carriage return) gets an
+// apostrophe before it so that it stays text; an apostrophe there gets one
+// more, so reading takes exactly one away.
 std::string csvCell(std::string_view text);
 
 // The cells as one record, ended by CRLF.
 std::string csvRecord(const std::vector<std::string>& cells);
 
-// A cell's text as written, without the apostrophe that kept it text.
+// A cell's text as written, without the apostrophes that kept it text.
 std::string textOfCell(std::string_view cell);
 
-// Reads records one at a time from text that arrives in pieces. A record longer
-// than `longest` bytes is given up at its next line end, as garbage.
+// Reads records one at a time from text that arrives in pieces, as spreadsheets
+// and editors leave it: a byte-order mark at the start, CRLF or LF line ends. A
+// quote opens a quoted cell only at the cell's start; elsewhere it is a quote
+// mark like any other, so a lone quote typed into a cell never swallows the rows
+// after it. A record longer than `longest` bytes is given up at its next line
+// end, as garbage.
 class CsvRecordReader {
 public:
     explicit CsvRecordReader(std::size_t longest = 64 * 1024) : longest_(longest) {}
@@ -30,29 +36,41 @@ public:
     struct Record {
         std::vector<std::string> cells;
         bool tooLong = false;
-        bool badQuotes = false; // text after a closing quote, or a quote inside an unquoted cell
+        std::size_t line = 0;   // the line it starts on, from 1
+        bool openQuote = false; // the text ended inside a quoted cell
     };
 
     // Adds text; complete records are then taken with next().
     void add(std::string_view text);
     std::optional<Record> next();
-    // What is left at the end of the text: a record without its line end (torn).
-    bool hasTornRecord() const { return pending_.size() > start_ || skipping_; }
+    // At the end of the text: the last record when its line end is missing.
+    std::optional<Record> last();
+    // Reads again from the second line of the record just taken, when a quote
+    // at a cell's start that was never meant to open a quoted cell made it span
+    // lines; false when it did not. Before the next add().
+    bool rereadFromItsSecondLine();
 
 private:
-    std::optional<Record> parse(std::string_view line) const;
+    enum class Place { cellStart, unquoted, quoted, quoteInQuoted };
     // Where the record starting at start_ ends (after its line end), if it does.
     std::optional<std::size_t> recordEnd();
+    Record taken(std::size_t end, bool tooLong);
 
     std::size_t longest_;
     std::string pending_;
     std::size_t start_ = 0; // where the next record begins in pending_
     std::size_t scanned_ = 0;
-    bool inQuotes_ = false;
+    Place place_ = Place::cellStart;
     bool skipping_ = false; // dropping the rest of a record given up, to its line end
+    bool begun_ = false;    // text has been added: a byte-order mark is looked for once
+    std::size_t line_ = 1;  // the line start_ is on
+    // The record taken last: its first line's end, when it spans lines, and that line.
+    std::optional<std::size_t> takenFirstBreak_;
+    std::size_t takenLine_ = 0;
 };
 
-// Where the last complete record of `text` ends: the length a torn file is cut back to.
-std::size_t endOfLastRecord(std::string_view text);
+// The cells of `text` when it is exactly one whole record, its line end
+// optional; nothing when it is torn (an open quote) or holds more.
+std::optional<std::vector<std::string>> singleRecord(std::string_view text);
 
 } // namespace lumble

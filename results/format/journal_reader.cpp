@@ -91,17 +91,39 @@ std::optional<JournalEntry> entryOf(const std::vector<std::string>& cells, const
 
 } // namespace
 
-JournalReading readJournal(std::istream& in, const std::function<void(JournalEntry&&)>& entry,
-                           std::size_t longest)
+JournalReading readJournal(std::istream& in, const JournalEntryHandler& entry, std::size_t longest)
 {
     JournalReading reading;
     CsvRecordReader records;
     std::optional<ColumnPlaces> places;
-    std::size_t row = 0;
-    auto note = [&reading, &row](const std::string& why) {
+    auto note = [&reading](std::size_t line, const std::string& why) {
         ++reading.skipped;
         if (!reading.problem)
-            reading.problem = "row " + std::to_string(row) + ": " + why;
+            reading.problem = "line " + std::to_string(line) + ": " + why;
+    };
+    // False once the reading cannot go on: the first line is no journal's header.
+    auto take = [&](CsvRecordReader::Record&& record, bool torn) {
+        if (record.tooLong) {
+            note(record.line, "a line too long to be a row");
+            return true;
+        }
+        if (!places) {
+            std::string missing;
+            places = placesOf(record.cells, missing);
+            if (!places)
+                reading.problem = "not a results journal: its first line has no column \"" + missing + "\"";
+            return places.has_value();
+        }
+        std::string why;
+        if (auto read = entryOf(record.cells, *places, why)) {
+            ++reading.entries;
+            entry(std::move(*read), record.line);
+        } else if (records.rereadFromItsSecondLine()) {
+            note(record.line, "a quote at a cell's start that never closes on its line");
+        } else if (!torn) {
+            note(record.line, why);
+        }
+        return true;
     };
     std::string chunk(64 * 1024, '\0');
     std::size_t total = 0;
@@ -115,33 +137,22 @@ JournalReading readJournal(std::istream& in, const std::function<void(JournalEnt
         total += static_cast<std::size_t>(in.gcount());
         records.add(std::string_view(chunk.data(), static_cast<std::size_t>(in.gcount())));
         while (auto record = records.next()) {
-            ++row;
-            if (record->tooLong) {
-                note("a line too long to be a row");
-                continue;
-            }
-            if (!places) {
-                std::string missing;
-                places = placesOf(record->cells, missing);
-                if (!places) {
-                    reading.problem =
-                        "not a results journal: its first line has no column \"" + missing + "\"";
-                    return reading;
-                }
-                continue;
-            }
-            std::string why;
-            if (auto read = entryOf(record->cells, *places, why)) {
-                ++reading.entries;
-                entry(std::move(*read));
-            } else {
-                note(why);
-            }
+            if (!take(std::move(*record), false))
+                return reading;
         }
     }
-    // An empty file is a journal whose first row never came; a torn header is not yet one.
-    if (!places && records.hasTornRecord())
-        reading.problem = "not a results journal: no complete first line";
+    // A last row without its line end is read when it is whole; a torn one, from a
+    // write cut short, is passed over. A header alone, or none, is a journal without rows.
+    while (!cut) {
+        auto record = records.next();
+        const bool torn = !record;
+        if (torn)
+            record = records.last();
+        if (!record)
+            break;
+        if (!take(std::move(*record), torn))
+            return reading;
+    }
     if (reading.problem && reading.skipped > 1)
         *reading.problem =
             std::to_string(reading.skipped) + " rows do not read, the first at " + *reading.problem;

@@ -24,9 +24,11 @@ inline constexpr std::size_t longestJournal = 256 * 1024 * 1024;
 // Reads a journal as far as it makes sense: its header names the columns (in
 // any order; columns it does not know are passed over), each row that reads
 // whole goes to `entry`, every other one is counted. A torn last line, from a
-// write cut short, is passed over; past `longest` bytes reading stops. Memory
-// stays bounded whatever the input.
-JournalReading readJournal(std::istream& in, const std::function<void(JournalEntry&&)>& entry,
+// write cut short, is passed over, and a whole one without its line end is
+// read; past `longest` bytes reading stops. `entry` is given the line each row
+// starts on. Memory stays bounded whatever the input.
+using JournalEntryHandler = std::function<void(JournalEntry&& entry, std::size_t line)>;
+JournalReading readJournal(std::istream& in, const JournalEntryHandler& entry,
                            std::size_t longest = longestJournal);
 
 } // namespace lumble

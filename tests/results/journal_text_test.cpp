@@ -24,10 +24,18 @@ const CellCase cellCases[] = {
     {"+1", "'+1"},
     {"-2", "'-2"},
     {"@SUM(A1)", "'@SUM(A1)"},
-    {"\tx", "'\tx"},
+    {"\tx", "\"'\tx\""},
     {"'twas", "''twas"},
     {"caf\xC3\xA9", "caf\xC3\xA9"},
     {"x=1", "x=1"},
+    {"a;b", "\"a;b\""},
+    {"a;=1+2", "\"a;'=1+2\""},
+    {"two\n@lines", "\"two\n'@lines\""},
+    {"a;\t=1", "\"a;'\t'=1\""},
+    {"a;'b", "\"a;''b\""},
+    {"a,=1", "\"a,=1\""},
+    {"a\tb", "\"a\tb\""},
+    {"5\" ruler", "\"5\"\" ruler\""},
 };
 
 TEST(JournalText, CellsAreQuotedAndStayText)
@@ -40,7 +48,6 @@ TEST(JournalText, CellsAreQuotedAndStayText)
         ASSERT_TRUE(record) << text;
         ASSERT_EQ(record->cells.size(), 2u) << text;
         EXPECT_EQ(textOfCell(record->cells[0]), text);
-        EXPECT_FALSE(record->badQuotes) << text;
     }
 }
 
@@ -57,7 +64,7 @@ TEST(JournalText, RecordsArriveWholeWhateverThePieces)
         }
         const std::vector<std::vector<std::string>> expected{{"a", "b\r\nc"}, {"d", "\"e\""}};
         EXPECT_EQ(records, expected) << "pieces of " << piece;
-        EXPECT_FALSE(reader.hasTornRecord());
+        EXPECT_FALSE(reader.last());
     }
 }
 
@@ -74,20 +81,21 @@ TEST(JournalText, ARecordThatNeverEndsIsGivenUp)
     EXPECT_EQ(record->cells, (std::vector<std::string>{"next", "row"}));
 }
 
-struct TornCase {
+struct SingleCase {
     const char* text;
-    std::size_t end;
+    std::optional<std::vector<std::string>> cells;
 };
 
-const TornCase tornCases[] = {
-    {"", 0},     {"a,b\r\n", 5}, {"a,b\r\nc,d", 5}, {"a,b\r\n\"c\nd", 5}, {"a,b\r\n\"c\nd\",e\r\n", 14},
-    {"torn", 0},
+const SingleCase singleCases[] = {
+    {"a,b", {{"a", "b"}}},           {"a,b\r\n", {{"a", "b"}}},
+    {"a,\"b\nc\"", {{"a", "b\nc"}}}, {"a,5\" ruler", {{"a", "5\" ruler"}}},
+    {"a,\"torn", std::nullopt},      {"a,b\nc,d", std::nullopt},
 };
 
-TEST(JournalText, TheEndOfTheLastWholeRecord)
+TEST(JournalText, OneWholeRecordIsToldFromATornOne)
 {
-    for (const auto& [text, end] : tornCases)
-        EXPECT_EQ(endOfLastRecord(text), end) << text;
+    for (const auto& [text, cells] : singleCases)
+        EXPECT_EQ(singleRecord(text), cells) << text;
 }
 
 struct KeysCase {
