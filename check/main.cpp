@@ -5,6 +5,7 @@
 #include "check/results_command.h"
 #include "check/sheet_place.h"
 #include "check/text_report.h"
+#include "check/visible_output.h"
 #include "check/voice_probe.h"
 #include "disk/disk_folder_lister.h"
 #include "disk/file_text_reader.h"
@@ -146,7 +147,6 @@ int runCheck(const Request& request, lumble::CheckPictures* decoder)
     if (check.problem != lumble::ListingProblem::none)
         return fail(lumble::libraryProblemText(check));
 
-    std::ios::sync_with_stdio(false);
     if (!sheet) {
         report.write(std::cout, check);
         std::cout.flush();
@@ -163,6 +163,10 @@ int runCheck(const Request& request, lumble::CheckPictures* decoder)
 
 int main(int argc, char** argv)
 {
+    // Before anything is written; then every name reaches the terminal as text.
+    std::ios::sync_with_stdio(false);
+    const lumble::VisibleControls visibleOut(std::cout);
+    const lumble::VisibleControls visibleErr(std::cerr);
     QCoreApplication::setApplicationName("lumble-check");
     const std::vector<std::string> given(argv, argv + argc);
     QStringList arguments;

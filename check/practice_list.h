@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/folder_lister.h"
-#include "platform/text_file_reader.h"
 
 #include <chrono>
 #include <filesystem>
@@ -25,11 +24,12 @@ struct PracticeOutcome {
 // Writes the word list "Practice PLAYER" into the library: copies of the word
 // items of the words PLAYER missed most in the last 14 days before `now`, most
 // missed first, at most 10, each with its recording, and the computer voice
-// where the item's own list had one. It replaces that list, and only that list,
-// once the new one is complete.
-// The voices are found as the game finds them, through `lister` and `reader`.
-PracticeOutcome writePracticeList(const FolderLister& lister, const TextFileReader& reader,
-                                  const std::filesystem::path& words, const std::string& player,
-                                  std::chrono::system_clock::time_point now);
+// where the item's own list had one. It replaces that list once the new one is
+// complete, and only when this command made it. Every file is opened beneath
+// the library by the journal's names, which must each be one plain name, and
+// never through a link; nothing is written outside the new list.
+// The recordings are chosen as the game chooses them, through `lister`.
+PracticeOutcome writePracticeList(const FolderLister& lister, const std::filesystem::path& words,
+                                  const std::string& player, std::chrono::system_clock::time_point now);
 
 } // namespace lumble

@@ -4,7 +4,6 @@
 #include "check/results_text.h"
 #include "check/sheet_place.h"
 #include "disk/disk_folder_lister.h"
-#include "disk/file_text_reader.h"
 #include "results/format/journal_name.h"
 
 #include <iostream>
@@ -42,7 +41,8 @@ int checkResults(const std::filesystem::path& words, const std::filesystem::path
     if (!hasResultsFolder(words))
         return fail(noResultsText(words), cannotCheck);
     const auto report = readResults(words);
-    std::ios::sync_with_stdio(false);
+    if (!report.unreadable.empty())
+        return fail(report.unreadable, cannotCheck);
     writeResultsReport(std::cout, report);
     std::cout.flush();
     if (!sheet.empty()) {
@@ -57,8 +57,7 @@ int makePracticeList(const std::filesystem::path& words, const std::string& play
     if (!hasResultsFolder(words))
         return fail(noResultsText(words), cannotCheck);
     const DiskFolderLister lister;
-    const FileTextReader reader;
-    const auto outcome = writePracticeList(lister, reader, words, player, std::chrono::system_clock::now());
+    const auto outcome = writePracticeList(lister, words, player, std::chrono::system_clock::now());
     for (const auto& note : outcome.notes)
         std::cout << "not copied: " << note << '\n';
     if (outcome.list.empty())

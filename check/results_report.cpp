@@ -1,17 +1,16 @@
 #include "check/results_report.h"
 
+#include "disk/open_folder.h"
 #include "results/format/journal_name.h"
 #include "results/format/journal_reader.h"
+#include "text/plain_name.h"
 #include "text/unicode_text.h"
 
 #include <algorithm>
 #include <cstring>
 #include <ext/stdio_filebuf.h>
-#include <fcntl.h>
 #include <istream>
 #include <map>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace lumble {
 
@@ -39,7 +38,8 @@ template <typename Item, typename Key> std::vector<Item> mostFirst(const std::ma
 class ResultsGathering {
 public:
     explicit ResultsGathering(std::chrono::system_clock::time_point since) : since_(since) {}
-    void add(const JournalEntry& entry);
+    // `placeKnown`: the entry's list, group and item may be looked for in the library.
+    void add(const JournalEntry& entry, bool placeKnown);
     std::vector<PlayerResults> players() const;
 
 private:
@@ -52,9 +52,7 @@ private:
     std::chrono::system_clock::time_point since_;
     std::vector<Player> players_;
 };
-std::string name;
-std::map<GameKey, GamePlayed> games;
-void ResultsGathering::add(const JournalEntry& entry)
+void ResultsGathering::add(const JournalEntry& entry, bool placeKnown)
 {
     const auto& word = entry.word;
     if (word.finished < since_)
@@ -73,7 +71,9 @@ void ResultsGathering::add(const JournalEntry& entry)
         return;
     auto& missed = player->missed[caseFoldKey(word.word)];
     if (missed.times == 0 || word.finished >= missed.last)
-        missed = {word.word, missed.times, word.finished, word.list, word.group, word.item};
+        missed = placeKnown
+                     ? MissedWord{word.word, missed.times, word.finished, word.list, word.group, word.item}
+                     : MissedWord{word.word, missed.times, word.finished, {}, {}, {}};
     ++missed.times;
     for (const auto& key : word.wrongKeys) {
         auto& confused = player->confused[{caseFoldKey(key.typed), caseFoldKey(key.expected)}];
@@ -98,17 +98,46 @@ std::vector<PlayerResults> ResultsGathering::players() const
     return results;
 }
 
-// Opens a journal without following a link or waiting on a FIFO; nothing when it is no regular file.
-int openJournal(int folder, const char* fileName, std::string& problem)
+// Rows naming a place outside the library are shown this many times a journal, then counted.
+constexpr std::size_t unsafeRowsShown = 10;
+
+bool placeIsPlain(const FinishedWord& word)
 {
-    const int fd = ::openat(folder, fileName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    struct stat facts {};
-    if (fd >= 0 && ::fstat(fd, &facts) == 0 && S_ISREG(facts.st_mode))
-        return fd;
-    problem = fd < 0 ? std::string("cannot be read: ") + std::strerror(errno) : "not a file";
-    if (fd >= 0)
-        ::close(fd);
-    return -1;
+    return isPlainName(word.list) && isPlainName(word.group) && isPlainName(word.item);
+}
+
+// Reads one journal into `gathering`; what did not read, and rows whose place
+// is no name in the library, go to the report's problems.
+void readOneJournal(const OpenFolder& folder, const std::string& name, ResultsGathering& gathering,
+                    ResultsReport& report)
+{
+    const auto shown = toNfc(name);
+    FileHandle file = folder.file(name);
+    if (!file) {
+        report.problems.push_back({shown, errno == EINVAL || errno == ELOOP || errno == EISDIR
+                                              ? "not a file"
+                                              : std::string("cannot be read: ") + std::strerror(errno)});
+        return;
+    }
+    __gnu_cxx::stdio_filebuf<char> buffer(file.release(), std::ios::in);
+    std::istream in(&buffer);
+    std::size_t unsafeRows = 0;
+    const auto reading = readJournal(in, [&](JournalEntry&& entry, std::size_t line) {
+        const bool plain = placeIsPlain(entry.word);
+        if (!plain && ++unsafeRows <= unsafeRowsShown)
+            report.problems.push_back(
+                {shown, "line " + std::to_string(line) +
+                            ": its list, group or item is not one plain name in the "
+                            "library; the word is counted, but no file is opened for it"});
+        gathering.add(entry, plain);
+    });
+    if (unsafeRows > unsafeRowsShown)
+        report.problems.push_back({shown, std::to_string(unsafeRows - unsafeRowsShown) +
+                                              " more rows whose list, group or item is not one plain name"});
+    ++report.journals;
+    report.rows += reading.entries;
+    if (reading.problem)
+        report.problems.push_back({shown, *reading.problem});
 }
 
 } // namespace
@@ -117,38 +146,23 @@ ResultsReport readResults(const std::filesystem::path& words, std::chrono::syste
 {
     ResultsReport report;
     report.folder = words / resultsFolderName;
-    std::vector<std::string> names;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(report.folder, error)) {
-        const auto name = entry.path().filename().string();
-        if (!name.starts_with('.'))
-            names.push_back(name);
+    // The folder may be a link to a share, as the game allows; what lies inside it is not followed.
+    const auto folder = OpenFolder::open(report.folder);
+    auto names = folder ? folder->names() : std::nullopt;
+    if (!names) {
+        report.unreadable =
+            std::string("cannot read the folder ") + report.folder.string() + ": " + std::strerror(errno);
+        return report;
     }
-    std::sort(names.begin(), names.end());
-    const int folder = ::open(report.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    std::erase_if(*names, [](const std::string& name) { return name.starts_with('.'); });
+    std::sort(names->begin(), names->end());
     ResultsGathering gathering(since);
-    for (const auto& name : names) {
-        const auto shown = toNfc(name);
-        if (!name.ends_with(".csv")) {
-            report.problems.push_back({shown, "not a journal: its name does not end in .csv"});
-            continue;
-        }
-        std::string problem;
-        const int fd = folder < 0 ? -1 : openJournal(folder, name.c_str(), problem);
-        if (fd < 0) {
-            report.problems.push_back({shown, problem});
-            continue;
-        }
-        __gnu_cxx::stdio_filebuf<char> buffer(fd, std::ios::in);
-        std::istream in(&buffer);
-        const auto reading = readJournal(in, [&gathering](JournalEntry&& entry) { gathering.add(entry); });
-        ++report.journals;
-        report.rows += reading.entries;
-        if (reading.problem)
-            report.problems.push_back({shown, *reading.problem});
+    for (const auto& name : *names) {
+        if (!name.ends_with(".csv"))
+            report.problems.push_back({toNfc(name), "not a journal: its name does not end in .csv"});
+        else
+            readOneJournal(*folder, name, gathering, report);
     }
-    if (folder >= 0)
-        ::close(folder);
     report.players = gathering.players();
     return report;
 }

@@ -52,10 +52,13 @@ struct ResultsReport {
     std::size_t rows = 0;
     std::vector<PlayerResults> players; // in name order
     std::vector<JournalProblem> problems;
+    std::string unreadable; // why the folder itself could not be read; empty when it could
 };
 
 // Reads every journal in a library's .results folder (none is followed as a
-// link). Each file that does not read whole gives one problem.
+// link). Each file that does not read whole gives one problem, and so does each
+// row whose list, group or item is not one plain name: such a row is counted,
+// but its word keeps no place in the library.
 ResultsReport readResults(const std::filesystem::path& words,
                           std::chrono::system_clock::time_point since = {});
 

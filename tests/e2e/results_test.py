@@ -120,7 +120,7 @@ def case_rows(session, folder, _):
     played = play_game(session.start_lumble(folder))
     check_rows(read_rows(journal_path(folder)), played, MACHINE, since, time.time())
     mode = os.stat(journal_path(folder)).st_mode & 0o777
-    check(mode == 0o660, f"the journal is the player's and the group's only, got {oct(mode)}")
+    check(mode == 0o640, f"the journal is written by its player alone and read by its group, got {oct(mode)}")
 
 
 def case_kill(session, folder, _):
@@ -292,7 +292,7 @@ def case_check(session, folder, lumble_check):
                 "  Letters confused most: c typed as k (2 times), a typed as q (once), h typed as x (once)", "",
                 "bob", "  Games played: 1", f"    {now:%Y-%m-%d %H:%M}  Animals  3 out of 3",
                 "  Words missed most: none", "  Letters confused most: none", "",
-                "problem: bob@pc2.csv: 1 row does not read, at row 3: 3 cells where the header has 13"]
+                "problem: bob@pc2.csv: 1 row does not read, at line 3: 3 cells where the header has 13"]
     check(said.splitlines() == expected, f"--results said:\n{said}")
 
     sheet = os.path.join(folder, "results.html")
@@ -311,14 +311,16 @@ def case_check(session, folder, lumble_check):
         recording.writeframes(b"\0\0" * 800)
     with open(os.path.join(words, "Animals", ".speak"), "w") as speak:
         speak.write("en\n")
-    os.makedirs(os.path.join(words, "Practice ann", "stale"))
-    status, said, _ = run_check(lumble_check, "--practice", "ann", words)
-    check(status == 0 and said == f"Wrote the word list Practice ann in {words}: cat, frog (2 words).\n",
-          f"--practice said {said!r} with status {status}")
-    practice = os.path.join(words, "Practice ann")
-    made = sorted(os.path.relpath(path, practice) for path in every_path(practice))
-    check(made == [".speak", "farm", "farm/.voice", "farm/.voice/cat.wav", "farm/cat.png", "pond", "pond/frog.png"],
-          f"the practice list holds {made}")
+    # A list made before is replaced whole, what the adult put into it too.
+    for _ in range(2):
+        status, said, _ = run_check(lumble_check, "--practice", "ann", words)
+        check(status == 0 and said == f"Wrote the word list Practice ann in {words}: cat, frog (2 words).\n",
+              f"--practice said {said!r} with status {status}")
+        practice = os.path.join(words, "Practice ann")
+        made = sorted(os.path.relpath(path, practice) for path in every_path(practice))
+        check(made == [".practice", ".speak", "farm", "farm/.voice", "farm/.voice/cat.wav", "farm/cat.png", "pond",
+                       "pond/frog.png"], f"the practice list holds {made}")
+        os.makedirs(os.path.join(practice, "stale"))
     check(os.path.isdir(os.path.join(words, "Colours")), "the other lists stay")
     status, said, told = run_check(lumble_check, "--practice", "bob", words)
     check(status == 1 and said == "" and "bob missed no words" in told, f"no missed words: {status} {told!r}")
