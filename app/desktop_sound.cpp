@@ -22,20 +22,29 @@ DesktopSound::DesktopSound(const std::filesystem::path& programFolder)
     // theme's bell as well, and the child would hear two.
     : soundPlayer_([] { onUserInterfaceThread([] { QApplication::beep(); }); }),
       voicePlayer_(
-          [this, programFolder] {
+          [this, way = problemWay_, programFolder] {
               return loadVoicePlugin(programFolder,
-                                     [this](const std::string& problem) { tellVoiceProblem(problem); });
+                                     [this, way](const std::string& problem) { way->tell(this, problem); });
           },
           soundPlayer_)
 {
 }
 
-void DesktopSound::tellVoiceProblem(const std::string& problem)
+DesktopSound::~DesktopSound()
 {
-    onUserInterfaceThread([this, problem] {
-        if (voiceProblem_)
-            voiceProblem_(problem);
-    });
+    std::lock_guard lock(problemWay_->mutex);
+    problemWay_->open = false;
+}
+
+void DesktopSound::ProblemWay::tell(DesktopSound* sound, const std::string& problem)
+{
+    std::lock_guard lock(mutex);
+    // Posted while open, it runs (if ever) on the user-interface thread while the sound is still there.
+    if (open)
+        onUserInterfaceThread([sound, problem] {
+            if (sound->voiceProblem_)
+                sound->voiceProblem_(problem);
+        });
 }
 
 void DesktopSound::beep()

@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <string>
 
 namespace lumble {
@@ -18,6 +20,7 @@ class DesktopSound : public Sound {
 public:
     // The voices' plugin is looked for in `programFolder`.
     explicit DesktopSound(const std::filesystem::path& programFolder);
+    ~DesktopSound() override;
 
     void beep() override;
     void say(const Voice& voice) override;
@@ -32,10 +35,16 @@ public:
     void prepareVoicesIf(std::function<bool()> wanted);
 
 private:
-    // From the voice's thread.
-    void tellVoiceProblem(const std::string& problem);
+    // The way from the voices' thread to the user-interface thread, closed
+    // before this goes: that thread may be let go still running at exit.
+    struct ProblemWay {
+        std::mutex mutex;
+        bool open = true;
+        void tell(DesktopSound* sound, const std::string& problem);
+    };
 
     std::function<void(const std::string&)> voiceProblem_;
+    std::shared_ptr<ProblemWay> problemWay_ = std::make_shared<ProblemWay>();
     SoundPlayer soundPlayer_;
     VoicePlayer voicePlayer_;
 };

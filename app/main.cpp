@@ -10,6 +10,7 @@
 #include "pictures/word_picture.h"
 #include "platform/words_folder.h"
 #include "results/results_journal.h"
+#include "system/disk_entry_lookup.h"
 #include "system/program_folder.h"
 #include "system/stderr_problem_log.h"
 #include "system/system_clock.h"
@@ -51,7 +52,8 @@ int main(int argc, char** argv)
     afterFirstFrame(window, std::chrono::milliseconds(200), [&sound] {
         sound.prepareVoicesIf([] {
             const lumble::DiskFolderLister ownLister; // this runs on the voices' thread
-            return lumble::libraryHasVoices(ownLister, lumble::programFolder() / lumble::wordsFolderName);
+            return lumble::libraryHasVoices(ownLister, lumble::DiskEntryLookup(),
+                                            lumble::programFolder() / lumble::wordsFolderName);
         });
     });
     const int status = app.exec();

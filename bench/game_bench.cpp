@@ -317,8 +317,10 @@ int nextWord(const std::filesystem::path& folder, const std::filesystem::path& r
     return 0;
 }
 
-// Presents each word when told to on stdin and says when, for a script that
-// hears the voices in a recording of the sound server.
+// Plays a list as a script that hears the voices in a recording of the sound
+// server tells it on stdin: "finish" finishes the word by hints (its voice then
+// says the word once more), any other line presses Start or, on a finished
+// word, Return, and says when the next word was asked for and shown.
 int say(const std::filesystem::path& folder, const std::string& list)
 {
     lumble::DesktopSound desktopSound{PLUGIN_FOLDER};
@@ -330,8 +332,14 @@ int say(const std::filesystem::path& folder, const std::string& list)
     bool started = false;
     while (std::getline(std::cin, line)) {
         auto& game = program.window.game();
-        while (started && !game.state().boolWordFinished)
-            game.WordButton_Action();
+        if (line == "finish") {
+            while (!game.state().boolWordFinished)
+                game.WordButton_Action();
+            QCoreApplication::processEvents();
+            std::printf("finished\n");
+            std::fflush(stdout);
+            continue;
+        }
         const double pressed = secondsNow();
         if (started)
             program.press("\r");

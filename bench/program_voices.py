@@ -3,9 +3,11 @@
 sound (`game_bench say`) play through a PulseAudio server of our own whose null
 sink is recorded (the end-to-end tests' sound server). For twenty words with a
 recording each, and twenty said by the computer voice (a list with `.speak`):
-the time from each word's presentation to the first loud samples of its voice
-(goal: within 150 ms); and each spoken word cut from the recording and given to
-the recogniser of voice_recognition.py, which may answer only with a word of the list.
+the time from the Return that goes on to the next word to the first loud
+samples of that word's voice (goal: within 150 ms), each word first finished by
+hints and the voice that then says it once more let end; and each spoken word
+cut from the recording and given to the recogniser of voice_recognition.py,
+which may answer only with a word of the list.
 
 Usage: program_voices.py GAME_BENCH FOLDER (FOLDER empty, for the libraries)
 """
@@ -42,36 +44,50 @@ def make_list(root, name, words, recording=None, language=None):
 
 
 def play(game_bench, root, name, server, count):
-    """Presents each word of the list in turn once the last voice has ended; returns
-    each word with the seconds from its key press and from its page painted to its voice."""
+    """Presents each word of the list in turn, the last one's voices ended; returns
+    each word with the seconds from its key press (Start for the first, Return
+    for the others) and from its page painted to its voice."""
     game = subprocess.Popen([game_bench, "say", root, name], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                             stderr=subprocess.DEVNULL, text=True)
+
+    def tell(line):
+        game.stdin.write(line + "\n")
+        game.stdin.flush()
+        return game.stdout.readline().split()
+
     heard = []
     time.sleep(1)  # the child presses Start a moment after the window shows, the voices made ready
     try:
-        for _ in range(count):
-            game.stdin.write("\n")
-            game.stdin.flush()
-            _, pressed, painted, word = game.stdout.readline().split()
+        for index in range(count):
+            if index > 0:
+                check_said(tell("finish"), "finished", name)
+                server.wait_for(1, "the finished word said again")
+                server.heard()
+            _, pressed, painted, word = tell("next")
             onset = server.wait_for(1, f"the voice of {word}")[0]
             server.heard()  # a voice with a quiet stretch inside it is still one word's
             heard.append((word, onset - float(pressed), onset - float(painted)))
-        game.stdin.write("\n")
-        game.stdin.flush()
-        if game.stdout.readline().strip() != "results":
-            raise RuntimeError(f"{name}: no results page after {count} words")
+        check_said(tell("finish"), "finished", name)
+        server.wait_for(1, "the last word said again")
+        check_said(tell("next"), "results", name)
     finally:
         game.stdin.close()
         game.wait()
     return heard
 
 
+def check_said(said, expected, name):
+    if said[:1] != [expected]:
+        raise RuntimeError(f"{name}: the game said {' '.join(said)!r}, not {expected}")
+
+
 def report(what, heard):
+    heard = heard[1:]  # the first came with Start
     pressed = [1000 * p for _, p, _ in heard]
     painted = [1000 * p for _, _, p in heard]
-    print(f"{what}, {len(heard)} words: from the key press median {statistics.median(pressed):.1f} ms, "
+    print(f"{what}, {len(heard)} words: from the Return median {statistics.median(pressed):.1f} ms, "
           f"worst {max(pressed):.1f} ms; from the page painted median {statistics.median(painted):.1f} ms, "
-          f"worst {max(painted):.1f} ms; ratio {max(pressed) / GOAL_MS:.2f} (worst from the key press, "
+          f"worst {max(painted):.1f} ms; ratio {max(pressed) / GOAL_MS:.2f} (worst from the Return, "
           f"goal 150 ms)")
 
 
@@ -98,8 +114,9 @@ def bursts(raw, rate):
 
 def understood(raw, rate, words, folder):
     """Each word's voice cut from the recording, brought to the recogniser's rate
-    as voice_recognition.py does, and the recogniser's answers."""
-    cuts = bursts(raw, rate)
+    as voice_recognition.py does, and the recogniser's answers. Each word is
+    heard twice, presented and finished; the first is judged."""
+    cuts = bursts(raw, rate)[0::2]
     if len(cuts) != len(words):
         print(f"the recording holds {len(cuts)} voices for {len(words)} words; not judged")
         return

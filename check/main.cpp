@@ -75,14 +75,9 @@ void declareCommandLine(QCommandLineParser& parser, const Options& options)
 // reason in `problem` when it cannot be opened.
 std::unique_ptr<lumble::CheckPictures> openPictures(std::string& problem)
 {
-    const auto plugin = lumble::openPlugin(lumble::programFolder() / lumble::checkPicturesPluginFile,
-                                           lumble::checkPicturesPluginEntry);
-    if (plugin.entry == nullptr) {
-        problem = plugin.problem;
-        return nullptr;
-    }
-    return std::unique_ptr<lumble::CheckPictures>(
-        reinterpret_cast<lumble::CheckPicturesPluginEntry>(plugin.entry)());
+    return std::unique_ptr<lumble::CheckPictures>(lumble::callPlugin<lumble::CheckPicturesPluginEntry>(
+        lumble::programFolder() / lumble::checkPicturesPluginFile, lumble::checkPicturesPluginEntry,
+        problem));
 }
 
 // What the command line asks for, or why it cannot be done.
@@ -132,11 +127,11 @@ int runCheck(const Request& request, lumble::CheckPictures* decoder)
     // Quick reads names only: no decoder or speech engine is even loaded.
     std::unique_ptr<lumble::VoiceProbe> voices;
     if (!request.quick) {
-        const auto plugin = lumble::openPlugin(lumble::programFolder() / lumble::voiceProbePluginFile,
-                                               lumble::voiceProbePluginEntry);
-        if (plugin.entry == nullptr)
-            return fail("cannot check the recordings and the computer voice: " + plugin.problem);
-        voices.reset(reinterpret_cast<lumble::VoiceProbePluginEntry>(plugin.entry)());
+        std::string problem;
+        voices.reset(lumble::callPlugin<lumble::VoiceProbePluginEntry>(
+            lumble::programFolder() / lumble::voiceProbePluginFile, lumble::voiceProbePluginEntry, problem));
+        if (!voices)
+            return fail("cannot check the recordings and the computer voice: " + problem);
     }
     // A sheet needs every item at the end; the text alone takes each group as it
     // is checked, and a large library is never held whole.

@@ -3,8 +3,6 @@
 #include "game/phrase.h"
 #include "text/unicode_text.h"
 
-#include <algorithm>
-
 namespace lumble {
 
 namespace {
@@ -105,18 +103,14 @@ Voice wordAlone(Voice voice)
     return voice;
 }
 
-bool libraryHasVoices(const FolderLister& lister, const std::filesystem::path& words)
+bool libraryHasVoices(const FolderLister& lister, const EntryLookup& entries,
+                      const std::filesystem::path& words)
 {
-    const auto named = [](const FolderListing& listing, const char* name) {
-        return std::ranges::any_of(listing.entries,
-                                   [&](const FolderEntry& entry) { return entry.name == name; });
-    };
     for (const FolderEntry& list : lister.list(words).entries) {
-        const FolderListing groups = lister.list(list.path);
-        if (named(groups, speechFileName))
+        if (entries.has(list.path / speechFileName))
             return true;
-        for (const FolderEntry& group : groups.entries)
-            if (named(lister.list(group.path), voiceFolderName))
+        for (const FolderEntry& group : lister.list(list.path).entries)
+            if (entries.has(group.path / voiceFolderName))
                 return true;
     }
     return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/entry_lookup.h"
 #include "platform/folder_lister.h"
 #include "platform/text_file_reader.h"
 #include "platform/voice.h"
@@ -22,8 +23,11 @@ std::optional<std::string> speechLanguageOf(const TextFileReader& reader,
                                             const std::filesystem::path& wordList);
 
 // Whether any word of the library (`words`) may be heard: a list asks for the
-// computer voice, or a group has recordings.
-bool libraryHasVoices(const FolderLister& lister, const std::filesystem::path& words);
+// computer voice, or a group has recordings. Lists the library and its lists,
+// and looks the speech file and the voice folders up by name: a group of
+// thousands of pictures, or one on a slow share, is never listed for this.
+bool libraryHasVoices(const FolderLister& lister, const EntryLookup& entries,
+                      const std::filesystem::path& words);
 
 // What a word item says when presented: its recording among `recordings` (the
 // listing of its group's voice folder), else the computer voice when its list

@@ -2,14 +2,16 @@
 
 #include "system/plugin.h"
 
+#include <string>
+
 namespace lumble {
 
 const HeifDecoder* heifDecoderIn(const std::filesystem::path& folder)
 {
     // One program has one folder of plugins, so the first call's is the one.
-    static const HeifDecoder* const decoder = [&folder]() -> const HeifDecoder* {
-        const PluginEntry plugin = openPlugin(folder / heifPluginFile, heifPluginEntry);
-        return plugin.entry ? reinterpret_cast<HeifPluginEntry>(plugin.entry)() : nullptr;
+    static const HeifDecoder* const decoder = [&folder] {
+        std::string problem; // unneeded: without the plugin, HEIF files are simply not pictures
+        return callPlugin<HeifPluginEntry>(folder / heifPluginFile, heifPluginEntry, problem);
     }();
     return decoder;
 }

@@ -25,10 +25,4 @@ public:
 // Tells the adult, in one line, about a voice that cannot be made as asked.
 using VoiceProblemReport = std::function<void(const std::string&)>;
 
-// The voice maker's plugin: the file beside the program and the one entry
-// point it offers, which gives the maker of the desktop's voices.
-inline constexpr const char* voicePluginFile = "lumble-voices.so";
-inline constexpr const char* voicePluginEntry = "lumbleVoiceMaker";
-using VoicePluginEntry = VoiceMaker* (*)(const VoiceProblemReport* report);
-
 } // namespace lumble

@@ -1,11 +1,10 @@
 #include "sound/sound_player.h"
 
+#include "sound/batch_scheduling.h"
 #include "sound/canberra_context.h"
 #include "sound/wav.h"
 
 #include <canberra.h>
-#include <pthread.h>
-#include <sched.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -55,8 +54,26 @@ private:
     int fd_;
 };
 
-// The player's context, opened on first need and again after a failure, so
+// Whether a failed play means the context itself is gone (the sound server
+// went away or restarted, the driver is missing). Any other failure is of the
+// one sound: a bell missing from the theme, a voice the server refuses.
+bool contextLost(int error)
+{
+    switch (error) {
+    case CA_ERROR_DISCONNECTED:
+    case CA_ERROR_STATE:
+    case CA_ERROR_NODRIVER:
+    case CA_ERROR_DESTROYED:
+    case CA_ERROR_FORKED:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The player's context, opened on first need and again once it is lost, so
 // that a sound server started or restarted later is found at the next sound.
+// A sound that fails alone leaves it open: closing it would cut what plays.
 class Loudspeaker {
 public:
     bool ringBell() { return play(0, CA_PROP_EVENT_ID, bellEvent); }
@@ -81,9 +98,13 @@ private:
     {
         if (!context_)
             open();
-        if (context_ && ca_context_play(context_.get(), id, properties..., nullptr) >= 0)
+        if (!context_)
+            return false;
+        const int result = ca_context_play(context_.get(), id, properties..., nullptr);
+        if (result >= 0)
             return true;
-        context_.reset();
+        if (contextLost(result))
+            context_.reset();
         return false;
     }
     void open()
@@ -112,7 +133,7 @@ void SoundPlayer::ringBell()
 {
     {
         std::lock_guard lock(mutex_);
-        ++bells_;
+        bellAsked_ = true;
     }
     requested_.notify_one();
 }
@@ -138,24 +159,22 @@ void SoundPlayer::ask(std::shared_ptr<const Pcm> voice)
 
 void SoundPlayer::run(std::stop_token stop)
 {
-    // Woken by a key press, this thread must not take the processor from the
-    // one still handling the key: a batch thread does not preempt on waking.
-    const sched_param batch{};
-    pthread_setschedparam(pthread_self(), SCHED_BATCH, &batch);
+    scheduleAsBatch();
     Loudspeaker loudspeaker;
     std::unique_lock lock(mutex_);
     // Bells asked for before the stop are still played, or reported unheard.
-    while (requested_.wait(lock, stop, [this] { return bells_ > 0 || nextVoice_; })) {
-        const int bells = std::exchange(bells_, 0);
+    while (requested_.wait(lock, stop, [this] { return bellAsked_ || nextVoice_; })) {
+        // Bells that piled up while this thread was busy ring as one: a child
+        // hammering keys hears a bell, not a burst of them.
+        const bool bell = std::exchange(bellAsked_, false);
         const auto voice = std::exchange(nextVoice_, std::nullopt);
         lock.unlock();
         if (voice && *voice && !stop.stop_requested())
             loudspeaker.playVoice(std::make_unique<VoiceFile>(**voice));
         else if (voice)
             loudspeaker.stopVoice();
-        for (int bell = 0; bell < bells; ++bell)
-            if (!loudspeaker.ringBell())
-                bellUnheard_();
+        if (bell && !loudspeaker.ringBell())
+            bellUnheard_();
         lock.lock();
     }
     loudspeaker.stopVoice();

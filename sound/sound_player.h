@@ -20,7 +20,8 @@ namespace lumble {
 // it, and the bell sounds over a voice without cutting it.
 class SoundPlayer {
 public:
-    // `bellUnheard` runs on the player's thread, once for every bell that could not be played.
+    // `bellUnheard` runs on the player's thread each time the bell could not be
+    // played. Bells asked for while the player is busy ring, or fail, as one.
     explicit SoundPlayer(std::function<void()> bellUnheard);
     // Stops the voice at once; the bells already asked for are still tried.
     ~SoundPlayer();
@@ -40,7 +41,7 @@ private:
     std::function<void()> bellUnheard_;
     std::mutex mutex_;
     std::condition_variable_any requested_;
-    int bells_ = 0;
+    bool bellAsked_ = false;
     // The voice to play next, when it changed since the last turn; null for silence.
     std::optional<std::shared_ptr<const Pcm>> nextVoice_;
     // Last, so it starts after and stops before everything it uses.

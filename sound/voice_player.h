@@ -4,12 +4,10 @@
 #include "platform/voice_maker.h"
 #include "sound/sound_player.h"
 
-#include <condition_variable>
+#include <chrono>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
-#include <stop_token>
 #include <thread>
 
 namespace lumble {
@@ -23,14 +21,20 @@ namespace lumble {
 class VoicePlayer {
 public:
     // Runs on the voices' thread when a voice is first needed; null when no
-    // voice can be made, and then every voice is silent.
+    // voice can be made, and then every voice is silent. The voices' thread may
+    // outlive the player (see the destructor): the loader, and what it gives
+    // the maker, must own or share whatever they use.
     using MakerLoader = std::function<std::unique_ptr<VoiceMaker>()>;
 
     VoicePlayer(MakerLoader loadMaker, SoundPlayer& player);
-    // Stops the voice at once.
+    // Stops the voice at once and gives the voices' thread `quitWait` to end;
+    // a thread still listing or decoding from a hung share is let go, and it
+    // never reaches the sound player again.
     ~VoicePlayer();
     VoicePlayer(const VoicePlayer&) = delete;
     VoicePlayer& operator=(const VoicePlayer&) = delete;
+
+    static constexpr std::chrono::milliseconds quitWait{500};
 
     // Each returns at once. On the voices' thread, asks `wanted` and, when it
     // says voices will be heard, loads the voice maker and readies its engines
@@ -44,35 +48,14 @@ public:
     // The voice playing stops.
     void stop();
 
+    struct Shared;
+
 private:
-    // A voice with its sound, null when there is nothing to hear.
-    struct Made {
-        Voice voice;
-        std::shared_ptr<const Pcm> sound;
-    };
-
     void ask(std::optional<Voice> voice);
-    void run(std::stop_token stop);
-    VoiceMaker* maker();
-    Made make(const Voice& voice);
-    std::shared_ptr<const Pcm> soundOf(const Voice& voice);
-    void makeAhead(const Voice& voice);
 
-    MakerLoader loadMaker_;
-    SoundPlayer& player_;
-    std::mutex mutex_;
-    std::condition_variable_any requested_;
-    std::optional<Voice> next_;
-    unsigned asked_ = 0;
-    std::function<bool()> prepareIf_;
-    std::optional<Voice> upcoming_;
-    // Only on the voices' thread: the maker, the voice said last (for a press
-    // that says it again) and the one made ahead.
-    std::optional<std::unique_ptr<VoiceMaker>> maker_;
-    std::optional<Made> current_;
-    std::optional<Made> ahead_;
-    // Last, so it starts after and stops before everything it uses.
-    std::jthread thread_;
+    // Everything the voices' thread uses, shared with it so that it may outlive the player.
+    std::shared_ptr<Shared> shared_;
+    std::thread thread_;
 };
 
 } // namespace lumble

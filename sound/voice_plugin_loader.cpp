@@ -2,18 +2,19 @@
 
 #include "system/plugin.h"
 
+#include <string>
+
 namespace lumble {
 
 std::unique_ptr<VoiceMaker> loadVoicePlugin(const std::filesystem::path& folder,
                                             const VoiceProblemReport& report)
 {
-    const PluginEntry plugin = openPlugin(folder / voicePluginFile, voicePluginEntry);
-    if (plugin.entry == nullptr) {
-        report("voices not played: " + plugin.problem);
-        return nullptr;
-    }
-    const auto make = reinterpret_cast<VoicePluginEntry>(plugin.entry);
-    return std::unique_ptr<VoiceMaker>(make(&report));
+    std::string problem;
+    std::unique_ptr<VoiceMaker> maker(
+        callPlugin<VoicePluginEntry>(folder / voicePluginFile, voicePluginEntry, problem, &report));
+    if (!maker)
+        report("voices not played: " + problem);
+    return maker;
 }
 
 } // namespace lumble

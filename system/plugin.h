@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 namespace lumble {
 
@@ -15,5 +17,20 @@ struct PluginEntry {
 // Opens `file` once and for good (its code stays in use until the program
 // ends) and finds `entry` in it.
 PluginEntry openPlugin(const std::filesystem::path& file, const char* entry);
+
+// Opens `file` and calls its entry point `entry`, a function of type `Entry`,
+// with `arguments`; gives what it returns, or null with `problem` told why
+// when the plugin cannot be loaded.
+template <typename Entry, typename... Arguments>
+std::invoke_result_t<Entry, Arguments...> callPlugin(const std::filesystem::path& file, const char* entry,
+                                                     std::string& problem, Arguments&&... arguments)
+{
+    const PluginEntry plugin = openPlugin(file, entry);
+    if (plugin.entry == nullptr) {
+        problem = plugin.problem;
+        return nullptr;
+    }
+    return reinterpret_cast<Entry>(plugin.entry)(std::forward<Arguments>(arguments)...);
+}
 
 } // namespace lumble

@@ -1,4 +1,5 @@
 #include "platform/voice_maker.h"
+#include "sound/voice_plugin_loader.h"
 #include "speech/computer_voice.h"
 #include "voices/word_voice_maker.h"
 

@@ -3,6 +3,9 @@
 #include "support/fakes.h"
 #include "support/in_memory_files.h"
 #include "support/in_memory_pictures.h"
+#include "support/recording_lister.h"
+#include "support/temp_library.h"
+#include "system/disk_entry_lookup.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +120,40 @@ TEST(WordVoice, TheSpeechFileNamesTheLanguage)
         if (c.lines)
             reader.files["/app/words/Animals/.speak"] = *c.lines;
         EXPECT_EQ(speechLanguageOf(reader, "/app/words/Animals"), c.language);
+    }
+}
+
+TEST(WordVoice, ALibraryHasVoicesWhereAListSpeaksOrAGroupHasRecordings)
+{
+    struct Case {
+        const char* situation;
+        std::vector<std::string> files; // beneath words/
+        std::vector<std::string> links; // beneath words/, each a link to nowhere
+        bool voices;
+    };
+    const Case cases[] = {
+        {"no voices", {"Animals/farm/cat.png", "Animals/farm/.hidden/x.ogg"}, {}, false},
+        {"a list that speaks", {"Animals/farm/cat.png", "Animals/.speak"}, {}, true},
+        {"recordings in a group", {"Animals/farm/cat.png", "Birds/wild/.voice/owl.m4a"}, {}, true},
+        {"an empty voice folder still counts", {"Animals/farm/.voice/.keep"}, {}, true},
+        {"a speech file of a group is not a list's", {"Animals/farm/.speak"}, {}, false},
+        {"a speech file at the root is no list's", {".speak", "Animals/farm/cat.png"}, {}, false},
+        {"a voice folder of a list is no group's", {"Animals/.voice/cat.ogg"}, {}, false},
+        {"a link, even a broken one, is an entry", {"Animals/farm/cat.png"}, {"Animals/farm/.voice"}, true},
+        {"no library", {}, {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.situation);
+        testing::TempLibrary library;
+        for (const auto& file : c.files)
+            library.addFile(std::filesystem::path("words") / file);
+        for (const auto& link : c.links)
+            std::filesystem::create_symlink("/nonexistent/lumble", library.words() / link);
+        testing::RecordingLister lister;
+        EXPECT_EQ(libraryHasVoices(lister, DiskEntryLookup(), library.words()), c.voices);
+        // The library and its lists only: a group is looked into by name, never listed.
+        for (const auto& listed : lister.listed)
+            EXPECT_TRUE(listed == library.words() || listed.parent_path() == library.words()) << listed;
     }
 }
 

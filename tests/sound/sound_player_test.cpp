@@ -1,8 +1,10 @@
 #include "sound/sound_player.h"
 
+#include "sound/no_sound_backend.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -10,27 +12,34 @@
 namespace lumble::testing {
 namespace {
 
-// libcanberra takes its backend from CANBERRA_DRIVER when set; one that does
-// not exist stands for a machine where no sound can be played.
-class NoSoundBackend : public ::testing::Test {
-protected:
-    void SetUp() override { setenv("CANBERRA_DRIVER", "lumble-no-such-backend", 1); }
-    void TearDown() override { unsetenv("CANBERRA_DRIVER"); }
-};
-
-TEST_F(NoSoundBackend, EverySoundNotPlayedIsReportedOnceOffTheCallersThread)
+TEST_F(NoSoundBackend, BellsAskedForWhileThePlayerIsBusyFailAsOneOffTheCallersThread)
 {
     std::mutex mutex;
+    std::condition_variable changed;
     std::vector<std::thread::id> reporters;
+    bool released = false;
     {
+        // The first report holds the player's thread, as a slow sound server would.
         SoundPlayer sound([&] {
-            std::lock_guard lock(mutex);
+            std::unique_lock lock(mutex);
             reporters.push_back(std::this_thread::get_id());
+            changed.notify_all();
+            changed.wait(lock, [&] { return released; });
         });
+        sound.ringBell();
+        {
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [&] { return !reporters.empty(); });
+        }
         for (int i = 0; i < 3; ++i)
             sound.ringBell();
-    } // the sounds already asked for are still tried before it goes
-    ASSERT_EQ(reporters.size(), 3u);
+        {
+            std::lock_guard lock(mutex);
+            released = true;
+        }
+        changed.notify_all();
+    } // the bells already asked for are still tried before it goes
+    ASSERT_EQ(reporters.size(), 2u) << "the three bells that piled up ring once";
     for (const auto& reporter : reporters)
         EXPECT_NE(reporter, std::this_thread::get_id()) << "the key press waited for the sound";
 }

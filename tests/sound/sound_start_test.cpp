@@ -1,7 +1,7 @@
 #include "sound/sound_player.h"
 #include "sound/voice_player.h"
 
-#include "audio/word_voices.h"
+#include "sound/word_voices.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "sound/voice_player.h"
 
-#include "audio/word_voices.h"
+#include "sound/no_sound_backend.h"
+#include "sound/word_voices.h"
 
 #include "support/temp_library.h"
 
@@ -8,7 +9,6 @@
 
 #include <chrono>
 #include <condition_variable>
-#include <cstdlib>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -78,20 +78,16 @@ private:
     bool holding_ = false;
 };
 
-// libcanberra takes its backend from CANBERRA_DRIVER when set; one that does
-// not exist stands for a machine where no sound can be played.
-class NoSoundBackend : public ::testing::Test {
+// The voices where no sound can be played: what is made and reported is still seen.
+class VoicesWithoutSound : public NoSoundBackend {
 protected:
-    void SetUp() override { setenv("CANBERRA_DRIVER", "lumble-no-such-backend", 1); }
-    void TearDown() override { unsetenv("CANBERRA_DRIVER"); }
-
     TempLibrary folder_;
     Heard heard_;
     FakeSpeech speech_{heard_};
     SoundPlayer sound_{[] {}};
 };
 
-TEST_F(NoSoundBackend, EachRecordingThatCannotBePlayedIsReportedOnceWithItsFileAndWhy)
+TEST_F(VoicesWithoutSound, EachRecordingThatCannotBePlayedIsReportedOnceWithItsFileAndWhy)
 {
     const auto text = folder_.addFile("cat.m4a", "a word, not a sound");
     const auto missing = folder_.root() / "dog.m4a";
@@ -116,7 +112,7 @@ TEST_F(NoSoundBackend, EachRecordingThatCannotBePlayedIsReportedOnceWithItsFileA
         EXPECT_NE(thread, std::this_thread::get_id());
 }
 
-TEST_F(NoSoundBackend, SayAndStopReturnWhileAVoiceIsBeingMade)
+TEST_F(VoicesWithoutSound, SayAndStopReturnWhileAVoiceIsBeingMade)
 {
     VoicePlayer player(wordVoices(&speech_, [&](const std::string& problem) { heard_.add(problem); }),
                        sound_);
@@ -133,7 +129,7 @@ TEST_F(NoSoundBackend, SayAndStopReturnWhileAVoiceIsBeingMade)
               (std::vector<std::string>{"speech fr chat / le chat dort", "speech fr loup / "}));
 }
 
-TEST_F(NoSoundBackend, AVoiceSaidAgainIsNotMadeAgain)
+TEST_F(VoicesWithoutSound, AVoiceSaidAgainIsNotMadeAgain)
 {
     VoicePlayer player(wordVoices(&speech_, [&](const std::string& problem) { heard_.add(problem); }),
                        sound_);
@@ -145,7 +141,7 @@ TEST_F(NoSoundBackend, AVoiceSaidAgainIsNotMadeAgain)
     EXPECT_EQ(heard_.waitFor(2), (std::vector<std::string>{"speech en cat / ", "speech en dog / "}));
 }
 
-TEST_F(NoSoundBackend, AVoiceMadeAheadIsSaidWithoutBeingMadeAgain)
+TEST_F(VoicesWithoutSound, AVoiceMadeAheadIsSaidWithoutBeingMadeAgain)
 {
     VoicePlayer player(wordVoices(&speech_, [&](const std::string& problem) { heard_.add(problem); }),
                        sound_);
@@ -159,7 +155,7 @@ TEST_F(NoSoundBackend, AVoiceMadeAheadIsSaidWithoutBeingMadeAgain)
               (std::vector<std::string>{"speech en cat / ", "speech en dog / ", "speech en hen / "}));
 }
 
-TEST_F(NoSoundBackend, WithoutASpeechEngineSpeechIsSilentAndNothingIsReported)
+TEST_F(VoicesWithoutSound, WithoutASpeechEngineSpeechIsSilentAndNothingIsReported)
 {
     const auto text = folder_.addFile("cat.m4a", "a word, not a sound");
     VoicePlayer player(wordVoices(nullptr, [&](const std::string& problem) { heard_.add(problem); }), sound_);

@@ -1,6 +1,6 @@
 #include "sound/voice_player.h"
 
-#include "audio/word_voices.h"
+#include "sound/word_voices.h"
 
 #include "recordings/loudness.h"
 
@@ -13,6 +13,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -182,6 +183,34 @@ TEST_F(SoundServer, AVoiceStopsWithThePlayer)
         ASSERT_TRUE(eventually([&] { return hearing(550); }));
     }
     EXPECT_TRUE(eventually([&] { return silent(); })) << "still heard after the player was gone";
+}
+
+// A bell the sound theme lacks fails alone: the voice it was to sound over plays on.
+TEST_F(SoundServer, ABellMissingFromTheThemeLeavesTheVoicePlaying)
+{
+    const auto voice = tone(440, -10);
+    const auto noThemes = folder_.root() / "no-themes";
+    std::filesystem::create_directory(noThemes);
+    const char* const dataFolders = std::getenv("XDG_DATA_DIRS");
+    const std::string keptDataFolders = dataFolders ? dataFolders : "";
+    setenv("XDG_DATA_DIRS", noThemes.c_str(), 1);
+    std::atomic<int> unheard = 0;
+    {
+        SoundPlayer sound([&] { ++unheard; });
+        VoicePlayer player(wordVoices(nullptr, [](const std::string&) {}), sound);
+        player.say(Recording{voice});
+        ASSERT_TRUE(eventually([&] { return hearing(440); }));
+        sound.ringBell();
+        ASSERT_TRUE(eventually([&] { return unheard > 0; }));
+        // Long enough that what is judged was all heard after the bell failed.
+        std::this_thread::sleep_for(1s);
+        EXPECT_TRUE(hearing(440)) << "the failed bell cut the voice";
+        EXPECT_EQ(unheard, 1);
+    }
+    if (dataFolders)
+        setenv("XDG_DATA_DIRS", keptDataFolders.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_DIRS");
 }
 
 } // namespace
