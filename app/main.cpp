@@ -10,7 +10,7 @@
 #include "pictures/word_picture.h"
 #include "platform/words_folder.h"
 #include "results/results_journal.h"
-#include "system/disk_entry_lookup.h"
+#include "disk/disk_entry_lookup.h"
 #include "system/program_folder.h"
 #include "system/stderr_problem_log.h"
 #include "system/system_clock.h"

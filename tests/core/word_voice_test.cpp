@@ -5,7 +5,7 @@
 #include "support/in_memory_pictures.h"
 #include "support/recording_lister.h"
 #include "support/temp_library.h"
-#include "system/disk_entry_lookup.h"
+#include "disk/disk_entry_lookup.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "system/disk_entry_lookup.h"
+#include "disk/disk_entry_lookup.h"
 
 #include <sys/stat.h>
 
