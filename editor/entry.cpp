@@ -74,14 +74,18 @@ std::string itemName(const Entry& entry)
 
 std::variant<Entry, EntryProblem> parseEntry(std::string_view typed)
 {
-    const std::string text = toNfc(trimmed(typed));
+    const auto given = trimmed(typed);
+    const std::string text = toNfc(given);
     if (text.empty())
         return EntryProblem{"an entry is empty"};
-    if (!isPlainName(text))
-        return problem(text, "an entry cannot hold a \"/\" or a control character");
+    // toNfc() stands U+FFFD for what is not UTF-8.
+    if (text.find("\uFFFD") != std::string::npos && given.find("\uFFFD") == std::string_view::npos)
+        return problem(text, "not UTF-8 text; save the list as UTF-8");
     if (text.find('.') != std::string::npos)
         return problem(text, "an entry cannot hold a \".\": the game reads the dots of a picture's name as "
                              "the end of its phrase");
+    if (!isPlainName(text))
+        return problem(text, "an entry cannot hold a \"/\" or a control character");
     const auto parts = marked(text);
     if (const auto* why = std::get_if<EntryProblem>(&parts))
         return *why;

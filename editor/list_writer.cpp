@@ -1,6 +1,7 @@
 #include "editor/list_writer.h"
 
 #include "game/word_voice.h"
+#include "library/picture_licences.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -184,7 +185,7 @@ std::string writeList(const std::filesystem::path& library, const NewList& list)
             return writeProblem(library);
     }
     const std::pair<std::string, std::string> listFiles[] = {{speechFileName, list.language + "\n"},
-                                                             {licencesFileName, list.licences}};
+                                                             {pictureLicencesFileName, list.licences}};
     for (const auto& [name, text] : listFiles) {
         const bool written = writeFile(madeList.get(), name, -1, text);
         made.made(madeList.get(), name, false);

@@ -6,10 +6,6 @@
 
 namespace lumble {
 
-// The file beside a list's groups that names where its pictures come from and
-// under which licence; hidden, so the game never takes it for a word item.
-inline constexpr const char* licencesFileName = ".licences.txt";
-
 struct NewItem {
     std::string name;              // the word item's name, one plain name
     std::filesystem::path picture; // the picture copied under that name

@@ -3,7 +3,6 @@
 #include "editor/cldr/cldr_annotations.h"
 #include "editor/cli/entry_lines.h"
 #include "editor/emoji_pictures.h"
-#include "editor/list_writer.h"
 #include "editor/make_list.h"
 #include "speech/desktop_language.h"
 
