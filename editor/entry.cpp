@@ -1,5 +1,6 @@
 #include "editor/entry.h"
 
+#include "editor/in_quotes.h"
 #include "game/phrase.h"
 #include "text/plain_name.h"
 #include "text/unicode_text.h"
@@ -29,7 +30,7 @@ std::string_view trimmed(std::string_view text)
 
 EntryProblem problem(std::string_view typed, const std::string& why)
 {
-    return {"\"" + std::string(typed) + "\": " + why};
+    return {inQuotes(typed) + ": " + why};
 }
 
 // The word of the entry and the text before and after it.

@@ -1,5 +1,7 @@
 #include "editor/list_writer.h"
 
+#include "editor/in_quotes.h"
+
 #include "game/word_voice.h"
 #include "library/picture_licences.h"
 
@@ -132,7 +134,7 @@ int renameIntoPlace(int library, const std::string& from, const std::string& to)
 
 std::string existsSentence(const std::filesystem::path& library, const std::string& name)
 {
-    return "a list named \"" + name + "\" is already in " + library.string() +
+    return "a list named " + inQuotes(name) + " is already in " + library.string() +
            "; it is left as it is, so give the new list another name";
 }
 

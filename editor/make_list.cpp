@@ -1,5 +1,6 @@
 #include "editor/make_list.h"
 
+#include "editor/in_quotes.h"
 #include "editor/list_writer.h"
 #include "text/plain_name.h"
 
@@ -10,14 +11,14 @@ std::string nameProblem(const std::string& name, const std::string& what)
     if (name.empty())
         return "the " + what + " needs a name";
     if (!isPlainName(name))
-        return "the " + what + " name \"" + name +
-               "\" must be one plain name, without \"/\" or control characters";
+        return "the " + what + " name " + inQuotes(name) +
+               " must be one plain name, without \"/\" or control characters";
     if (name.starts_with('.'))
-        return "the " + what + " name \"" + name +
-               "\" must not begin with \".\", which hides it from the game";
+        return "the " + what + " name " + inQuotes(name) +
+               " must not begin with \".\", which hides it from the game";
     // Room for the hidden name it is made under.
     if (name.size() > 200)
-        return "the " + what + " name \"" + name + "\" is too long";
+        return "the " + what + " name " + inQuotes(name) + " is too long";
     return {};
 }
 

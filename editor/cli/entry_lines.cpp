@@ -1,5 +1,7 @@
 #include "editor/cli/entry_lines.h"
 
+#include "editor/in_quotes.h"
+
 #include <algorithm>
 
 namespace lumble {
@@ -19,8 +21,7 @@ void add(ReadEntries& read, std::string_view typed, const std::string& where)
     const auto& entry = std::get<Entry>(parsed);
     const auto same = [&entry](const Entry& other) { return itemName(other) == itemName(entry); };
     if (std::any_of(read.entries.begin(), read.entries.end(), same)) {
-        read.problem =
-            where + "\"" + std::string(typed) + "\" is given twice; a list holds each picture once";
+        read.problem = where + inQuotes(typed) + " is given twice; a list holds each picture once";
         return;
     }
     read.entries.push_back(entry);

@@ -3,6 +3,8 @@
 #include "editor/cldr/cldr_annotations.h"
 #include "editor/cli/entry_lines.h"
 #include "editor/emoji_pictures.h"
+#include "editor/in_quotes.h"
+#include "editor/list_writer.h"
 #include "editor/make_list.h"
 #include "speech/desktop_language.h"
 
@@ -119,7 +121,7 @@ int run(const QCommandLineParser& parser, const Options& options)
             return fail(problem);
     }
     if (!isLanguageTag(request.language))
-        return fail("\"" + request.language + "\" is not a language tag such as en, fr or pt-BR");
+        return fail(lumble::inQuotes(request.language) + " is not a language tag such as en, fr or pt-BR");
     auto read = entriesOf(parser, options);
     if (!read.problem.empty())
         return fail(read.problem);
