@@ -211,3 +211,11 @@ echo "== The voices as heard: from a word presented to its voice in a recording 
 echo "   and the computer voice's words cut from that recording, judged by the recogniser"
 mkdir "$work/heard"
 python3 "$here/program_voices.py" "$bench/game_bench" "$work/heard"
+
+echo "== lumble-words: a list of 40 words made with their pictures (goal: under 1 s)"
+grep -v '#' "$here/../tests/words/early_nouns_en.txt" | head -40 > "$work/forty.txt"
+hyperfine --style none --warmup 2 --runs 20 --export-json "$work/words.json" \
+    --prepare "rm -rf $work/library && mkdir $work/library" \
+    "$build/lumble-words --library $work/library --make-list Forty --language en --from $work/forty.txt" \
+    -i >/dev/null
+printf '40 words: %.0f ms\n' "$(tools median_ms "$work/words.json")"

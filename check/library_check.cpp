@@ -2,6 +2,7 @@
 
 #include "game/word_voice.h"
 #include "library/folder_item_list.h"
+#include "library/picture_licences.h"
 #include "library/word_gathering.h"
 #include "results/format/journal_name.h"
 #include "text/unicode_text.h"
@@ -188,10 +189,11 @@ std::optional<std::string> speechLanguageShown(const TextFileReader& reader, Che
     return language.name;
 }
 
-// Entries of a list or group that belong to its voices rather than its words.
-bool isVoiceEntry(const FolderEntry& entry)
+// Entries of a list or group that belong to its voices or its pictures' licences rather than its words.
+bool isCompanionEntry(const FolderEntry& entry)
 {
-    return entry.name == voiceFolderName || entry.name == speechFileName;
+    return entry.name == voiceFolderName || entry.name == speechFileName ||
+           entry.name == pictureLicencesFileName;
 }
 
 struct Probes {
@@ -213,7 +215,7 @@ CheckedGroup checkGroup(const FolderLister& lister, const FolderEntry& entry, co
     for (const auto& itemEntry : listing.entries) {
         if (passesVisibilityRule(itemEntry))
             group.items.push_back(checkItem(itemEntry, probes.pictures, recordings, speechLanguage));
-        else if (!isVoiceEntry(itemEntry))
+        else if (!isCompanionEntry(itemEntry))
             group.findings.push_back({FindingKind::hidden, itemEntry.name});
     }
     for (auto& finding : recordingFindings(recordings))
@@ -242,7 +244,7 @@ CheckedList checkList(const FolderLister& lister, FolderEntry entry, const Probe
                     receiver->groupChecked(group);
                 else
                     list.groups.push_back(std::move(group));
-            } else if (!isVoiceEntry(groupEntry)) {
+            } else if (!isCompanionEntry(groupEntry)) {
                 const auto kind =
                     passesVisibilityRule(groupEntry) ? FindingKind::outsideAnyGroup : FindingKind::hidden;
                 list.findings.push_back({kind, groupEntry.name});

@@ -4,7 +4,7 @@
 # still finds lib/lumble/words. The folder is plain lib/lumble rather than
 # GNUInstallDirs' libdir, which on Debian is multiarch (lib/x86_64-linux-gnu), so
 # that the manual page and the install notes can name one path on every machine.
-install(TARGETS lumble lumble-check RUNTIME DESTINATION lib/lumble)
+install(TARGETS lumble lumble-check lumble-words RUNTIME DESTINATION lib/lumble)
 # The plugins that the game and the checker load from their own folder.
 install(TARGETS lumble-voices lumble-check-voices lumble-check-pictures lumble-heif LIBRARY DESTINATION lib/lumble)
 install(DIRECTORY words/ DESTINATION share/lumble/words)
@@ -13,6 +13,7 @@ install(CODE [[
     file(MAKE_DIRECTORY "${root}/bin")
     file(CREATE_LINK ../lib/lumble/lumble "${root}/bin/lumble" SYMBOLIC)
     file(CREATE_LINK ../lib/lumble/lumble-check "${root}/bin/lumble-check" SYMBOLIC)
+    file(CREATE_LINK ../lib/lumble/lumble-words "${root}/bin/lumble-words" SYMBOLIC)
     file(CREATE_LINK ../../share/lumble/words "${root}/lib/lumble/words" SYMBOLIC)
 ]])
 
@@ -36,7 +37,7 @@ if(RSVG_CONVERT AND GZIP)
         install(FILES ${png} DESTINATION share/icons/hicolor/${size}x${size}/apps)
     endforeach()
 
-    foreach(page lumble.6 lumble-check.1)
+    foreach(page lumble.6 lumble-check.1 lumble-words.1)
         string(REGEX REPLACE ".*\\." "" section ${page})
         set(man_page ${CMAKE_CURRENT_BINARY_DIR}/${page}.gz)
         add_custom_command(OUTPUT ${man_page}
@@ -77,6 +78,9 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_
 execute_process(COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/debian-packages.sh package
     OUTPUT_VARIABLE runtime_packages OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 string(REPLACE "\n" ", " CPACK_DEBIAN_PACKAGE_DEPENDS "${runtime_packages}")
+execute_process(COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/debian-packages.sh recommends
+    OUTPUT_VARIABLE recommended_packages OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+string(REPLACE "\n" ", " CPACK_DEBIAN_PACKAGE_RECOMMENDS "${recommended_packages}")
 # The package depends on the library versions of the release it is built on,
 # so its version and file name say which release that is (1.0.0+deb13).
 cmake_host_system_information(RESULT release_id QUERY DISTRIB_ID)

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "editor/emoji_index.h"
+#include "editor/entry.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lumble {
+
+struct FoundPicture {
+    std::filesystem::path file;
+    std::string shown;  // what it is, for the adult: "U+1F986 duck"
+    std::string credit; // its author and licence
+};
+
+// Finds a picture for each entry among the emoji that have one in `folder`.
+class PictureFinder {
+public:
+    PictureFinder(std::vector<EmojiAnnotation> annotations, std::string_view language,
+                  std::filesystem::path folder);
+
+    // The emoji named like the whole phrase ("*Santa* Claus"), else the best
+    // for the word; nothing when none fits.
+    std::optional<FoundPicture> find(const Entry& entry) const;
+
+    // Whether any emoji at all has a name in the language and a picture.
+    bool empty() const { return index_.empty(); }
+
+private:
+    std::filesystem::path folder_;
+    EmojiIndex index_;
+};
+
+} // namespace lumble
