@@ -66,11 +66,11 @@ std::variant<Marked, EntryProblem> marked(const std::string& text)
 
 } // namespace
 
-std::string itemName(const Entry& entry)
+std::string itemName(const Entry& entry, std::string_view extension)
 {
     if (entry.phrase == entry.word)
-        return entry.word + ".svg";
-    return entry.phrase + "." + entry.word + ".svg";
+        return entry.word + std::string(extension);
+    return entry.phrase + "." + entry.word + std::string(extension);
 }
 
 std::variant<Entry, EntryProblem> parseEntry(std::string_view typed)

@@ -28,7 +28,8 @@ struct EntryProblem {
 std::variant<Entry, EntryProblem> parseEntry(std::string_view typed);
 
 // The name of the entry's picture in its group: "PHRASE.WORD.svg", or
-// "WORD.svg" when the word is the whole phrase.
-std::string itemName(const Entry& entry);
+// "WORD.svg" when the word is the whole phrase; another picture keeps its own
+// extension (".jpg").
+std::string itemName(const Entry& entry, std::string_view extension = ".svg");
 
 } // namespace lumble

@@ -4,6 +4,8 @@
 #include "editor/picture_finder.h"
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,5 +32,15 @@ std::string nameProblem(const std::string& name, const std::string& what);
 // Finds a picture for every entry and writes the list of those that got one,
 // with their licences; nothing when none did.
 ListOutcome makeList(const ListRequest& request, const PictureFinder& pictures);
+
+// The picture an entry gets, chosen by the adult; nothing leaves it out.
+using PictureChoice = std::function<std::optional<FoundPicture>(const Entry&)>;
+
+// The same with the pictures chosen: found ones, or the adult's own files,
+// each copied under the entry's name with its own extension.
+ListOutcome makeList(const ListRequest& request, const PictureChoice& pictureOf);
+
+// The adult's own picture as the list credits it.
+FoundPicture ownPicture(const std::filesystem::path& file);
 
 } // namespace lumble

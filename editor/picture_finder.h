@@ -26,6 +26,10 @@ public:
     // for the word; nothing when none fits.
     std::optional<FoundPicture> find(const Entry& entry) const;
 
+    // Up to `count` pictures for the entry, find()'s first, then the best for
+    // each keyword of that emoji: others to choose from ("ship": a sailboat...).
+    std::vector<FoundPicture> candidates(const Entry& entry, std::size_t count) const;
+
     // Whether any emoji at all has a name in the language and a picture.
     bool empty() const { return index_.empty(); }
 

@@ -1,0 +1,108 @@
+#include "editor/make_list.h"
+#include "editor/picture_finder.h"
+#include "support/temp_library.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace lumble {
+namespace {
+
+std::string contentsOf(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+struct OwnFile {
+    std::string file;
+    std::string item;
+};
+
+// The item keeps the picture's extension, in lower case, unless it is no
+// plain short one: then a name of three fields still names its word.
+const OwnFile ownFiles[] = {
+    {"Our Duck.JPG", "I can see a duck.duck.jpg"},    {"duck.jpeg", "I can see a duck.duck.jpeg"},
+    {"duck.heic", "I can see a duck.duck.heic"},      {"duck", "I can see a duck.duck.picture"},
+    {"duck.tar gz", "I can see a duck.duck.picture"}, {"duck.extension", "I can see a duck.duck.picture"},
+};
+
+class OwnPictureTest : public ::testing::TestWithParam<OwnFile> {};
+
+TEST_P(OwnPictureTest, IsCopiedUnderTheEntrysNameAndCreditedToTheAdult)
+{
+    testing::TempLibrary folder;
+    const auto library = folder.addFolder("library");
+    const auto own = folder.addFile(GetParam().file, "the adult's bytes");
+    const auto found = folder.addFile("emoji/1F6A2.svg", "<svg/>");
+    const std::map<std::string, FoundPicture> chosen{{"ship", {found, "U+1F6A2 ship", "Emoji One's ship"}},
+                                                     {"duck", ownPicture(own)}};
+    const ListRequest request{
+        library, "Boats", "words", "en", {{"ship", "ship"}, {"I can see a duck", "duck"}, {"cat", "cat"}}};
+
+    const auto outcome = makeList(request, [&chosen](const Entry& entry) -> std::optional<FoundPicture> {
+        const auto picture = chosen.find(entry.word);
+        return picture == chosen.end() ? std::nullopt : std::optional(picture->second);
+    });
+
+    ASSERT_EQ(outcome.problem, "");
+    EXPECT_EQ(outcome.written, 2u);
+    EXPECT_EQ(outcome.missing, std::vector<std::string>{"cat"});
+    EXPECT_EQ(contentsOf(library / "Boats/words" / GetParam().item), "the adult's bytes");
+    EXPECT_EQ(contentsOf(library / "Boats/words/ship.svg"), "<svg/>");
+    const auto licences = contentsOf(library / "Boats/.licences.txt");
+    EXPECT_NE(licences.find("words/" + GetParam().item + ": the adult's own picture\n"), std::string::npos)
+        << licences;
+    EXPECT_NE(licences.find("words/ship.svg: Emoji One's ship\n"), std::string::npos) << licences;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, OwnPictureTest, ::testing::ValuesIn(ownFiles));
+
+class PictureCandidatesTest : public ::testing::Test {
+protected:
+    PictureCandidatesTest()
+    {
+        for (const auto* file : {"1F6A2.svg", "26F5.svg", "1F6F3.svg", "1F986.svg"})
+            folder.addFile(std::filesystem::path("emoji") / file, "<svg/>");
+    }
+
+    PictureFinder finder() const
+    {
+        return {{{"\U0001F6A2", "ship", {"boat", "passenger", "ship"}},
+                 {"\u26F5", "sailboat", {"boat", "sailboat"}},
+                 {"\U0001F6F3", "passenger ship", {"passenger", "ship"}},
+                 {"\U0001F986", "duck", {"bird", "duck"}}},
+                "en",
+                folder.root() / "emoji"};
+    }
+
+    testing::TempLibrary folder;
+};
+
+TEST_F(PictureCandidatesTest, PutTheFoundPictureFirstThenTheBestForItsKeywordsEachOnce)
+{
+    const auto pictures = finder();
+    const Entry ship{"ship", "ship"};
+    const auto candidates = pictures.candidates(ship, 4);
+    std::vector<std::string> shown;
+    for (const auto& candidate : candidates)
+        shown.push_back(candidate.shown);
+    ASSERT_FALSE(candidates.empty());
+    EXPECT_EQ(candidates.front().file, pictures.find(ship)->file);
+    EXPECT_EQ(shown, (std::vector<std::string>{"U+1F6A2 ship", "U+26F5 sailboat", "U+1F6F3 passenger ship"}));
+}
+
+TEST_F(PictureCandidatesTest, AreNoMoreThanAskedAndNoneForAWordWithoutPicture)
+{
+    const auto pictures = finder();
+    EXPECT_EQ(pictures.candidates({"ship", "ship"}, 2).size(), 2u);
+    EXPECT_TRUE(pictures.candidates({"xylophonium", "xylophonium"}, 4).empty());
+}
+
+} // namespace
+} // namespace lumble
