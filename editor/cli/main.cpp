@@ -1,11 +1,13 @@
 // lumble-words: makes a word list for Lumble from typed words, each with a
-// picture found for it among Debian's emoji, without a network.
+// picture found for it among Debian's emoji, without a network; with
+// --make-list on the command line, otherwise in its window.
 #include "editor/cldr/cldr_annotations.h"
 #include "editor/cli/entry_lines.h"
 #include "editor/emoji_pictures.h"
 #include "editor/in_quotes.h"
 #include "editor/list_writer.h"
 #include "editor/make_list.h"
+#include "editor/window/run_window.h"
 #include "speech/desktop_language.h"
 
 #include <QCommandLineParser>
@@ -14,6 +16,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 
@@ -143,8 +146,19 @@ int run(const QCommandLineParser& parser, const Options& options)
 
 } // namespace
 
+// The command line only makes lists; the window is for everything else.
+bool wantsWindow(int argc, char** argv)
+{
+    return std::none_of(argv + 1, argv + argc, [](const char* argument) {
+        return std::strncmp(argument, "--make-list", 11) == 0 || std::strcmp(argument, "--help") == 0 ||
+               std::strcmp(argument, "-h") == 0;
+    });
+}
+
 int main(int argc, char** argv)
 {
+    if (wantsWindow(argc, argv))
+        return lumble::runWindow(argc, argv);
     const QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("lumble-words");
     QCommandLineParser parser;

@@ -1,0 +1,153 @@
+#include "editor/window/entry_row.h"
+
+#include "editor/make_list.h"
+#include "editor/window/own_picture.h"
+#include "editor/window/thumbnail.h"
+
+#include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace lumble {
+
+namespace {
+
+constexpr int pictureSide = 72;
+constexpr int candidateSide = 36;
+
+QString text(const std::string& utf8)
+{
+    return QString::fromStdString(utf8);
+}
+
+} // namespace
+
+EntryRow::EntryRow(const Entry& entry, const std::vector<FoundPicture>& candidates,
+                   const std::optional<FoundPicture>& chosen, QWidget* parent)
+    : QWidget(parent), entry_(entry), chosen_(chosen               ? chosen
+                                              : candidates.empty() ? std::nullopt
+                                                                   : std::optional(candidates.front()))
+{
+    setAcceptDrops(true);
+    setFocusPolicy(Qt::StrongFocus);
+    auto* layout = new QHBoxLayout(this);
+    picture_ = new QLabel(this);
+    picture_->setFixedSize(pictureSide, pictureSide);
+    picture_->setAlignment(Qt::AlignCenter);
+    text_ = new QLabel(this);
+    text_->setTextFormat(Qt::PlainText);
+    text_->setWordWrap(true);
+    layout->addWidget(picture_);
+    layout->addWidget(text_, 1);
+    for (const auto& candidate : candidates) {
+        auto* button = new QToolButton(this);
+        button->setIcon(thumbnail(candidate.file, candidateSide));
+        button->setIconSize({candidateSide, candidateSide});
+        button->setCheckable(true);
+        button->setToolTip(text(candidate.shown));
+        button->setAccessibleName(tr("Picture %1 for \"%2\"").arg(text(candidate.shown), text(entry.phrase)));
+        connect(button, &QToolButton::clicked, this, [this, candidate] { choose(candidate); });
+        layout->addWidget(button);
+        candidates_.emplace_back(button, candidate);
+    }
+    auto* hear = new QPushButton(tr("Hear"), this);
+    hear->setAccessibleName(tr("Hear \"%1\"").arg(text(entry.phrase)));
+    connect(hear, &QPushButton::clicked, this, [this] { emit hearAsked(entry_); });
+    layout->addWidget(hear);
+    auto* own = new QPushButton(tr("Own picture..."), this);
+    own->setAccessibleName(tr("Your own picture for \"%1\"").arg(text(entry.phrase)));
+    own->setToolTip(tr("Choose a picture file; you can also drop one here or paste one with Ctrl+V."));
+    connect(own, &QPushButton::clicked, this, &EntryRow::chooseOwnPicture);
+    layout->addWidget(own);
+    showChosen();
+}
+
+EntryRow::EntryRow(const QString& problem, QWidget* parent) : QWidget(parent)
+{
+    auto* layout = new QHBoxLayout(this);
+    text_ = new QLabel(problem, this);
+    text_->setTextFormat(Qt::PlainText);
+    text_->setWordWrap(true);
+    text_->setStyleSheet(QStringLiteral("color: #b00020"));
+    text_->setAccessibleName(tr("Not an entry: %1").arg(problem));
+    layout->addWidget(text_, 1);
+}
+
+void EntryRow::showChosen()
+{
+    const QString phrase = text(entry_.phrase);
+    const QString word = text(entry_.word);
+    for (auto& [button, candidate] : candidates_)
+        button->setChecked(chosen_ && candidate.file == chosen_->file);
+    if (!chosen_) {
+        picture_->setText(tr("No picture"));
+        text_->setText(
+            tr("%1\nword: %2\nNo picture found: choose your own, or it is left out.").arg(phrase, word));
+        text_->setStyleSheet(QStringLiteral("color: #b00020"));
+    } else {
+        const QPixmap pixmap = thumbnail(chosen_->file, pictureSide);
+        if (pixmap.isNull())
+            picture_->setText(tr("Not a picture"));
+        else
+            picture_->setPixmap(pixmap);
+        text_->setText(tr("%1\nword: %2\npicture: %3").arg(phrase, word, text(chosen_->shown)));
+        text_->setStyleSheet({});
+    }
+    setAccessibleName(text_->text().replace(QLatin1Char('\n'), QStringLiteral("; ")));
+    text_->setAccessibleName(accessibleName());
+}
+
+void EntryRow::choose(const FoundPicture& picture)
+{
+    chosen_ = picture;
+    showChosen();
+    emit chosenChanged(picture);
+}
+
+void EntryRow::chooseFile(const QString& file)
+{
+    choose(ownPicture(std::filesystem::path(QFile::encodeName(file).toStdString())));
+}
+
+void EntryRow::chooseOwnPicture()
+{
+    const QString file = QFileDialog::getOpenFileName(
+        this, tr("Your own picture for \"%1\"").arg(text(entry_.phrase)), {}, pictureFileFilter());
+    if (!file.isEmpty())
+        chooseFile(file);
+}
+
+void EntryRow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!droppedPicture(*event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void EntryRow::dropEvent(QDropEvent* event)
+{
+    if (const QString file = droppedPicture(*event->mimeData()); !file.isEmpty()) {
+        chooseFile(file);
+        event->acceptProposedAction();
+    }
+}
+
+void EntryRow::keyPressEvent(QKeyEvent* event)
+{
+    if (picture_ && event->matches(QKeySequence::Paste)) {
+        if (const QString file = pastedPicture(*QGuiApplication::clipboard()->mimeData()); !file.isEmpty())
+            chooseFile(file);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace lumble

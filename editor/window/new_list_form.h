@@ -1,0 +1,71 @@
+#pragma once
+
+#include "editor/entry.h"
+#include "editor/picture_finder.h"
+
+#include <QWidget>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+class QVBoxLayout;
+
+namespace lumble {
+
+class DesktopSound;
+class EntryRow;
+class PictureSource;
+
+// A new word list from typed words: its name, its language, its entries one a
+// line, each shown at once with its picture; Save writes it into the library
+// as lumble-words --make-list would.
+class NewListForm : public QWidget {
+    Q_OBJECT
+
+public:
+    NewListForm(std::filesystem::path library, PictureSource& pictures, QWidget* parent = nullptr);
+    ~NewListForm() override;
+
+    void save();
+    // Entries typed since the last list was saved.
+    bool unsaved() const;
+
+signals:
+    // A list of that name is now in the library.
+    void saved(const QString& name);
+
+private:
+    void showEntries();
+    void say(const QString& message, bool problem);
+    bool askToLeaveOut(const std::vector<std::string>& words);
+    void hear(const Entry& entry);
+
+    std::filesystem::path library_;
+    PictureSource& pictures_;
+    QLineEdit* name_;
+    QComboBox* language_;
+    QPlainTextEdit* typed_;
+    QVBoxLayout* rows_;
+    QLabel* status_;
+    QPushButton* save_;
+    QTimer* typing_;
+    // What Save writes: the entries shown, with their rows, and what the
+    // adult chose for each, kept while they type on.
+    std::vector<std::pair<Entry, EntryRow*>> entries_;
+    int refused_ = 0;
+    bool finding_ = false;
+    std::map<std::string, FoundPicture> chosen_;
+    // The computer voice, started at the first word heard.
+    std::unique_ptr<DesktopSound> sound_;
+};
+
+} // namespace lumble

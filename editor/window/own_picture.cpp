@@ -1,0 +1,58 @@
+#include "editor/window/own_picture.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QImageReader>
+#include <QMimeData>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <QUrl>
+
+namespace lumble {
+
+namespace {
+
+bool isPicture(const QString& file)
+{
+    QImageReader reader(file);
+    reader.setDecideFormatFromContent(true);
+    return reader.canRead();
+}
+
+} // namespace
+
+QString pictureFileFilter()
+{
+    QStringList patterns;
+    for (const auto& format : QImageReader::supportedImageFormats())
+        patterns << QStringLiteral("*.") + QString::fromLatin1(format);
+    return QCoreApplication::translate("lumble::EntryRow", "Pictures (%1)")
+        .arg(patterns.join(QLatin1Char(' ')));
+}
+
+QString droppedPicture(const QMimeData& data)
+{
+    for (const auto& url : data.urls()) {
+        if (url.isLocalFile() && isPicture(url.toLocalFile()))
+            return url.toLocalFile();
+    }
+    return {};
+}
+
+QString pastedPicture(const QMimeData& data)
+{
+    if (const QString file = droppedPicture(data); !file.isEmpty())
+        return file;
+    if (!data.hasImage())
+        return {};
+    // Gone with the program: by then Save has copied it into the list.
+    static QTemporaryDir pasted;
+    QTemporaryFile file(pasted.path() + QStringLiteral("/pasted-XXXXXX.png"));
+    file.setAutoRemove(false);
+    if (!pasted.isValid() || !file.open() || !qvariant_cast<QImage>(data.imageData()).save(&file, "PNG"))
+        return {};
+    return file.fileName();
+}
+
+} // namespace lumble

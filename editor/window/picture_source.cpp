@@ -1,0 +1,46 @@
+#include "editor/window/picture_source.h"
+
+#include "editor/cldr/cldr_annotations.h"
+#include "editor/emoji_pictures.h"
+
+#include <QFutureWatcher>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace lumble {
+
+namespace {
+
+PictureSource::Loaded load(const std::string& language)
+{
+    const auto folder = emojiPictureFolder(debianGems);
+    if (!folder)
+        return {nullptr, PictureSource::tr("The emoji pictures are missing: install the Debian package "
+                                           "ruby-gemojione.")};
+    auto annotations = readEmojiAnnotations(debianCldr, language);
+    if (annotations.empty())
+        return {nullptr, PictureSource::tr("There are no emoji names in this language: install the Debian "
+                                           "package unicode-cldr-core, or choose another language.")};
+    auto finder = std::make_shared<const PictureFinder>(std::move(annotations), language, *folder);
+    if (finder->empty())
+        return {nullptr, PictureSource::tr("No emoji has a picture and a name in this language.")};
+    return {finder, {}};
+}
+
+} // namespace
+
+std::optional<PictureSource::Loaded> PictureSource::finder(const QString& language)
+{
+    if (const auto known = loaded_.find(language); known != loaded_.end())
+        return known->second;
+    loaded_[language] = std::nullopt;
+    auto* watcher = new QFutureWatcher<Loaded>(this);
+    connect(watcher, &QFutureWatcher<Loaded>::finished, this, [this, watcher, language] {
+        loaded_[language] = watcher->result();
+        watcher->deleteLater();
+        emit ready();
+    });
+    watcher->setFuture(QtConcurrent::run(load, language.toStdString()));
+    return std::nullopt;
+}
+
+} // namespace lumble

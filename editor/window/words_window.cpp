@@ -1,0 +1,50 @@
+#include "editor/window/words_window.h"
+
+#include "editor/window/library_tree.h"
+#include "editor/window/new_list_form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QSplitter>
+
+namespace lumble {
+
+WordsWindow::WordsWindow(const std::filesystem::path& library, PictureSource& pictures)
+{
+    setWindowTitle(tr("Lumble Words - %1").arg(QFile::decodeName(library.c_str())));
+    auto* tree = new LibraryTree(library);
+    auto* form = form_ = new NewListForm(library, pictures);
+    auto* split = new QSplitter;
+    split->addWidget(tree);
+    split->addWidget(form);
+    split->setSizes({450, 650});
+    setCentralWidget(split);
+    connect(form, &NewListForm::saved, tree, &LibraryTree::refresh);
+
+    auto* file = menuBar()->addMenu(tr("&File"));
+    auto* save = file->addAction(tr("&Save the new list"), form, &NewListForm::save);
+    save->setShortcut(QKeySequence::Save);
+    file->addSeparator();
+    auto* quit = file->addAction(tr("&Quit"), qApp, &QApplication::closeAllWindows);
+    quit->setShortcut(QKeySequence::Quit);
+    form->setFocus();
+    resize(1100, 700);
+}
+
+void WordsWindow::closeEvent(QCloseEvent* event)
+{
+    if (form_->unsaved() &&
+        QMessageBox::question(this, tr("Quit without saving?"),
+                              tr("The words typed for the new list are not saved yet. Quit and lose them?"),
+                              QMessageBox::Discard | QMessageBox::Cancel,
+                              QMessageBox::Cancel) != QMessageBox::Discard) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+} // namespace lumble

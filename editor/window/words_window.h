@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <filesystem>
+
+namespace lumble {
+
+class NewListForm;
+class PictureSource;
+
+// The adult's window: the library at a glance beside a new list.
+class WordsWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    WordsWindow(const std::filesystem::path& library, PictureSource& pictures);
+
+protected:
+    // Typed words are never lost without asking.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    NewListForm* form_;
+};
+
+} // namespace lumble
