@@ -202,6 +202,10 @@ class Servers:
         return Lumble(self._spawn([os.path.join(folder, "lumble")], cwd="/", stdout=subprocess.DEVNULL,
                                   stderr=stderr), self.display)
 
+    def start_program(self, command, stderr=subprocess.DEVNULL):
+        """Another program of ours, started in the session; its process."""
+        return self._spawn(command, cwd="/", stdout=subprocess.DEVNULL, stderr=stderr)
+
     def keep_screen(self, name):
         """Keeps the screen in a temporary file of that name, and says where, after a failure."""
         shot = os.path.join(tempfile.gettempdir(), name)

@@ -1,0 +1,222 @@
+#!/usr/bin/python3
+"""lumble-words' window under Xvfb, typed into and read as a screen reader
+reads it: a new list of a few words is saved and is on the disk exactly as
+--make-list writes it, and the real lumble-check passes it; a line that is no
+entry, or a name already taken, writes nothing; a picture the adult chose
+among the others, or from a file of their own, is the one copied; words not
+saved are never lost without asking.
+
+Usage: window_test.py --lumble-words BIN --lumble-check BIN [--screenshot FILE]
+"""
+import argparse
+import glob
+import os
+import subprocess
+import sys
+import tempfile
+
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from x_session import Failure, Session, check, in_private_bus, skip_without, wait_for  # noqa: E402
+
+SCREEN = (1280, 800)
+ENTRIES = ["ship", "I can see a *duck*", "cat", "apple", "The *cow* moos"]
+
+
+def tree(folder):
+    """Every file beneath the folder, hidden ones too, with its bytes."""
+    found = {}
+    for parent, _, files in os.walk(folder):
+        for name in files:
+            path = os.path.join(parent, name)
+            with open(path, "rb") as data:
+                found[os.path.relpath(path, folder)] = data.read()
+    return found
+
+
+class Window:
+    """The running window, seen through AT-SPI and used through the display."""
+
+    def __init__(self, process, display):
+        import pyatspi
+        from gi.repository import GLib
+        self.pyatspi = pyatspi
+        self.GError = GLib.GError
+        self.process = process
+        self.display = display
+        self.app = wait_for("lumble-words on the accessibility bus", self._find_app, timeout=20)
+
+    def _find_app(self):
+        for app in self.pyatspi.Registry.getDesktop(0):
+            if app is not None and app.get_process_id() == self.process.pid:
+                return app
+        return None
+
+    def all(self, role, name=None, contains=None):
+        """Every showing node of that role (and name, or part of one) in every window."""
+        found = []
+
+        def walk(node):
+            for child in node:
+                if child is None or not child.getState().contains(self.pyatspi.STATE_SHOWING):
+                    continue
+                if child.getRoleName() == role and (name is None or child.name == name) and \
+                        (contains is None or contains in child.name):
+                    found.append(child)
+                walk(child)
+
+        try:
+            walk(self.app)
+        except self.GError:
+            return []  # a row went while it was read: the callers wait and read again
+        return found
+
+    def one(self, role, name):
+        return wait_for(f"the {role} {name!r}", lambda: self.all(role, name))[0]
+
+    def click(self, node):
+        box = node.queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
+        self.display.click(box.x + box.width // 2, box.y + box.height // 2)
+
+    def type_into(self, name, lines, role="text"):
+        """Clicks the field, replaces what it holds with the lines, Return between them."""
+        self.click(self.one(role, name))
+        self.display.key("ctrl+a", "BackSpace")
+        for number, line in enumerate(lines):
+            if number:
+                self.display.key("Return")
+            self.display.type(line)
+
+    def message(self):
+        return wait_for("the message line", lambda: [
+            node for node in self.all("label") if node.description == "Message"])[0].name
+
+    def wait_message(self, part):
+        return wait_for(f"the message {part!r}", lambda: part in self.message() and self.message())
+
+    def rows(self):
+        """Each entry shown with its picture, as a screen reader names it."""
+        return [node.name for node in self.all("label", contains="; picture: ")]
+
+
+def make_list(words, library, name, entries):
+    made = subprocess.run([words, "--library", library, "--make-list", name, "--language", "en", *entries],
+                          capture_output=True, text=True, env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+    check(made.returncode == 0, f"--make-list makes the same list: {made.stderr}")
+
+
+def new_list(window, library, reference, args):
+    """A list typed in and saved is the list --make-list writes, and passes lumble-check."""
+    window.type_into("List name", ["Animals"])
+    window.type_into("Words, one a line", ENTRIES[:3] + ["a big ship"])
+    wait_for("a row for each entry", lambda: len(window.rows()) == 3)
+    refusal = wait_for("the refused line", lambda: window.all("label", contains="Not an entry: "))[0]
+    check("between asterisks" in refusal.name, f"the refusal says why: {refusal.name}")
+    window.display.key("ctrl+s")
+    window.wait_message("not entries")
+    check(os.listdir(library) == [], f"nothing is written while a line is no entry: {os.listdir(library)}")
+
+    window.type_into("Words, one a line", ENTRIES)
+    wait_for("a row for each entry", lambda: len(window.rows()) == len(ENTRIES))
+    if args.screenshot:
+        check(window.display.screenshot(args.screenshot), "the screenshot is taken")
+    window.display.key("ctrl+s")
+    window.wait_message("Saved the list")
+    make_list(args.lumble_words, reference, "Animals", ENTRIES)
+    check(tree(library) == tree(reference), f"the window writes what --make-list writes: "
+                                            f"{sorted(tree(library))} against {sorted(tree(reference))}")
+    report = subprocess.run([args.lumble_check, library], capture_output=True, text=True)
+    check(report.returncode == 0, f"lumble-check passes the list: {report.returncode}\n{report.stdout}")
+    wait_for("the new list in the library's tree", lambda: window.all("table cell", "Animals")
+             or window.all("tree item", "Animals"))
+
+
+def taken_name(window, library):
+    """A list of a name already in the library is left as it was."""
+    before = tree(library)
+    window.display.key("ctrl+s")
+    window.wait_message("already in")
+    check(tree(library) == before, "the list already there is left as it was")
+
+
+def chosen_pictures(window, library, work):
+    """Another found picture, chosen with a click, and the adult's own from the
+    file dialog, are the ones copied; the own one keeps its extension."""
+    own = os.path.join(work, "Our Duck.JPG")
+    subprocess.run(["convert", "-size", "40x30", "xc:orange", own], check=True)
+    window.type_into("List name", ["Chosen"])
+    window.type_into("Words, one a line", ["ship", "I can see a *duck*"])
+    wait_for("both rows", lambda: len(window.rows()) == 2)
+    others = wait_for("other pictures for ship", lambda: [
+        node for node in window.all("check box", contains='for "ship"') if node.name.startswith("Picture ")][1:])
+    other = others[0]
+    shown = other.name[len("Picture "):-len(' for "ship"')]
+    window.click(other)
+    wait_for("the other picture chosen", lambda: any(f"picture: {shown}" in row for row in window.rows()))
+    window.click(window.one("push button", 'Your own picture for "I can see a duck"'))
+    wait_for("the file dialog", lambda: window.all("dialog"))
+    window.display.type(own)
+    window.display.key("Return")
+    wait_for("the file dialog closed", lambda: not window.all("dialog"))
+    wait_for("the own picture chosen", lambda: any("Our Duck.JPG" in row for row in window.rows()))
+    # The button this time: without a window manager, nothing gives the window
+    # back the keyboard once the dialog is gone.
+    window.click(window.one("push button", "Save the list"))
+    window.wait_message("Saved the list")
+    items = sorted(os.listdir(os.path.join(library, "Chosen", "words")))
+    check(items == ["I can see a duck.duck.jpg", "ship.svg"], f"the items, the own one with its extension: {items}")
+    with open(own, "rb") as mine, open(os.path.join(library, "Chosen", "words", items[0]), "rb") as copied:
+        check(mine.read() == copied.read(), "the own picture is copied as it is")
+    codes = [word[2:] for word in shown.split() if word.startswith("U+") and word not in ("U+FE0F", "U+200D")]
+    emoji = glob.glob(f"/usr/share/rubygems-integration/all/gems/gemojione-*/assets/svg/{'-'.join(codes)}.svg")
+    check(len(emoji) == 1, f"the picture {shown} among Emoji One's: {emoji}")
+    with open(emoji[0], "rb") as chosen, open(os.path.join(library, "Chosen", "words", "ship.svg"), "rb") as copied:
+        check(chosen.read() == copied.read(), f"the picture chosen with a click, {shown}, is the one copied")
+    with open(os.path.join(library, "Chosen", ".licences.txt"), encoding="utf-8") as licences:
+        credits = licences.read()
+    check(f"words/ship.svg: {shown}" in credits and "words/I can see a duck.duck.jpg: the adult's own picture" in credits,
+          f"each picture is credited: {credits}")
+
+
+def unsaved_words(window):
+    """Words typed and not saved are lost only once the adult says so."""
+    window.type_into("Words, one a line", ["frog"])
+    window.display.key("ctrl+q")
+    wait_for("the question", lambda: window.all("alert"))
+    check(window.process.poll() is None, "the window waits for the answer")
+    window.click(window.one("push button", "Discard"))
+    check(window.process.wait(timeout=10) == 0, "the window closes once the words may go")
+
+
+def run(args):
+    for program in ("Xvfb", "xdotool", "convert", "import"):
+        skip_without(program, "window_test")
+    with tempfile.TemporaryDirectory() as work:
+        library, reference = os.path.join(work, "library"), os.path.join(work, "reference")
+        os.mkdir(library)
+        os.mkdir(reference)
+        os.environ.update(LANGUAGE="en", LANG="en_US.UTF-8", HOME=work)
+        session = Session(SCREEN)
+        try:
+            window = Window(session.start_program([args.lumble_words, "--library", library]), session.display)
+            new_list(window, library, reference, args)
+            taken_name(window, library)
+            chosen_pictures(window, library, work)
+            unsaved_words(window)
+        except Failure as failure:
+            session.keep_screen("window_test.png")
+            print(f"window_test: {failure}", file=sys.stderr)
+            return 1
+        finally:
+            session.close()
+    print("window_test: passed")
+    return 0
+
+
+if __name__ == "__main__":
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--lumble-words", required=True, type=os.path.abspath)
+    parser.add_argument("--lumble-check", required=True, type=os.path.abspath)
+    parser.add_argument("--screenshot")
+    args = parser.parse_args()
+    sys.exit(in_private_bus(lambda: run(args), timeout=150))
