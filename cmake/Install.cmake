@@ -17,7 +17,7 @@ install(CODE [[
     file(CREATE_LINK ../../share/lumble/words "${root}/lib/lumble/words" SYMBOLIC)
 ]])
 
-install(FILES data/lumble.desktop DESTINATION share/applications)
+install(FILES data/lumble.desktop data/lumble-words.desktop DESTINATION share/applications)
 install(FILES data/org.example.Lumble.metainfo.xml DESTINATION share/metainfo)
 install(FILES data/icons/lumble.svg DESTINATION share/icons/hicolor/scalable/apps)
 

@@ -19,7 +19,8 @@ if ! dpkg-deb -f "$deb" Depends | grep -q 'libheif1'; then
     echo "the package does not depend on libheif1: $(dpkg-deb -f "$deb" Depends)"; exit 1
 fi
 dpkg-deb -x "$deb" "$work/root"
-desktop-file-validate "$work/root/usr/share/applications/lumble.desktop"
+desktop-file-validate "$work/root/usr/share/applications/lumble.desktop" \
+    "$work/root/usr/share/applications/lumble-words.desktop"
 appstreamcli validate --no-net --pedantic "$work/root/usr/share/metainfo/"*.metainfo.xml >/dev/null
 
 # The probe reports the start page from inside the program and then quits it;
