@@ -177,7 +177,8 @@ peak_kb=$(/usr/bin/time -f %M "$build/lumble-check" --results "$work/class/words
 printf 'lumble-check --results: %.0f ms (of which starting the program, as --help: %.0f ms); wc -l: %.1f ms; ratio %s; peak memory %d MB\n' \
     "$results_ms" "$(tools median_ms "$work/help.json")" "$wc_ms" "$(tools ratio "$results_ms" "$wc_ms")" $((peak_kb / 1024))
 
-echo "== Start-up to the start page drawn: 20 word lists without voices, 2,000 of them, and the sample library with its voices"
+echo "== Start-up to the start page drawn: 20 word lists without voices, 2,000 of them, and the sample library with its voices;"
+echo "   and lumble-words' window on the sample library"
 mkdir -p "$work/twenty/words" "$work/lists/words" "$work/sample"
 for i in $(seq 20); do
     mkdir -p "$work/twenty/words/List $i/pictures"
@@ -186,6 +187,8 @@ done
 for i in $(seq 2000); do mkdir "$work/lists/words/List $i"; done
 cp -r "$build/words" "$work/sample/words"
 for app in twenty lists sample; do cp "$build/lumble" "$build"/lumble-*.so "$work/$app/"; done
+# lumble-words opens its window on the words beside it, as on a teacher's machine.
+cp "$build/lumble-words" "$work/sample/"
 display=:$((140 + RANDOM % 40))
 Xvfb "$display" -noreset -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
@@ -197,7 +200,7 @@ session=()
 [[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]] || session=(dbus-run-session --)
 DISPLAY=$display "${session[@]}" python3 "$here/bench_tools.py" compare_start_up "$bench/first_frame" \
     "$bench/minimal_window" "20 lists=$work/twenty/lumble" "2,000 lists=$work/lists/lumble" \
-    "sample library=$work/sample/lumble" 2>/dev/null
+    "sample library=$work/sample/lumble" "lumble-words window=$work/sample/lumble-words" 2>/dev/null
 DISPLAY=$display "${session[@]}" python3 "$here/bench_tools.py" start_page_footprint "$bench/minimal_window" \
     "20 lists=$work/twenty/lumble" "sample library, its voices loaded=$work/sample/lumble" 2>/dev/null
 
