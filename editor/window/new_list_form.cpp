@@ -70,6 +70,9 @@ NewListForm::NewListForm(std::filesystem::path library, PictureSource& pictures,
     name_->setAccessibleName(tr("List name"));
     language_->setAccessibleName(tr("Language of the list"));
     addLanguages(*language_);
+    // Measuring every language's native name would load a font for each script before the window shows.
+    language_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    language_->setMinimumContentsLength(24);
     typed_->setAccessibleName(tr("Words, one a line"));
     typed_->setPlaceholderText(tr("One a line: a word (ship), or a phrase with its word between asterisks "
                                   "(I can see a *ship*)"));

@@ -6,15 +6,19 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSplitter>
+#include <QStatusBar>
 
 namespace lumble {
 
 WordsWindow::WordsWindow(const std::filesystem::path& library, PictureSource& pictures)
 {
-    setWindowTitle(tr("Lumble Words - %1").arg(QFile::decodeName(library.c_str())));
+    // The title is the program's alone, as the desktop's menu names it; the library shows below.
+    setWindowTitle(QApplication::applicationDisplayName());
+    statusBar()->addPermanentWidget(new QLabel(tr("Library: %1").arg(QFile::decodeName(library.c_str()))));
     auto* tree = new LibraryTree(library);
     auto* form = form_ = new NewListForm(library, pictures);
     auto* split = new QSplitter;

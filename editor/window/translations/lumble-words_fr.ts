@@ -200,10 +200,6 @@ Enregistrer la liste sans eux ?</translation>
 <context>
     <name>lumble::WordsWindow</name>
     <message>
-        <source>Lumble Words - %1</source>
-        <translation>Lumble Words - %1</translation>
-    </message>
-    <message>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
@@ -222,6 +218,10 @@ Enregistrer la liste sans eux ?</translation>
     <message>
         <source>The words typed for the new list are not saved yet. Quit and lose them?</source>
         <translation>Les mots tapés pour la nouvelle liste ne sont pas encore enregistrés. Quitter et les perdre ?</translation>
+    </message>
+    <message>
+        <source>Library: %1</source>
+        <translation>Bibliothèque : %1</translation>
     </message>
 </context>
 </TS>
