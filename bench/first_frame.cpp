@@ -1,7 +1,8 @@
 // Times one start of a program to its first frame on the X server:
 //   first_frame PROGRAM [ARGUMENT...]
 // prints "mapped MS drawn MS", the milliseconds from just before the program
-// is started until its window titled "Lumble" is mapped, and until the program
+// is started until its window titled "Lumble" (or "Lumble Words", the adult's
+// window) is mapped, and until the program
 // has first drawn into it (the X server's first damage report for the window),
 // then kills the program. Both come from the server's own events: no polling.
 #include <X11/Xlib.h>
@@ -24,7 +25,8 @@ using Clock = std::chrono::steady_clock;
 bool titledLumble(Display* display, Window window)
 {
     char* name = nullptr;
-    const bool titled = XFetchName(display, window, &name) && name && std::strcmp(name, "Lumble") == 0;
+    const bool titled = XFetchName(display, window, &name) && name &&
+                        (std::strcmp(name, "Lumble") == 0 || std::strcmp(name, "Lumble Words") == 0);
     if (name)
         XFree(name);
     return titled;
@@ -106,7 +108,7 @@ int main(int argc, char** argv)
     kill(program, SIGKILL);
     waitpid(program, nullptr, 0);
     if (frame.drawn == 0) {
-        std::fprintf(stderr, "first_frame: %s drew no window titled Lumble\n", argv[1]);
+        std::fprintf(stderr, "first_frame: %s drew no window titled Lumble or Lumble Words\n", argv[1]);
         return 1;
     }
     std::printf("mapped %.1f drawn %.1f\n", frame.mapped, frame.drawn);

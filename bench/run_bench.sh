@@ -200,7 +200,7 @@ session=()
 [[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]] || session=(dbus-run-session --)
 DISPLAY=$display "${session[@]}" python3 "$here/bench_tools.py" compare_start_up "$bench/first_frame" \
     "$bench/minimal_window" "20 lists=$work/twenty/lumble" "2,000 lists=$work/lists/lumble" \
-    "sample library=$work/sample/lumble" "lumble-words window=$work/sample/lumble-words" 2>/dev/null
+    "sample library=$work/sample/lumble" "lumble-words on the sample library=$work/sample/lumble-words" 2>/dev/null
 DISPLAY=$display "${session[@]}" python3 "$here/bench_tools.py" start_page_footprint "$bench/minimal_window" \
     "20 lists=$work/twenty/lumble" "sample library, its voices loaded=$work/sample/lumble" 2>/dev/null
 
