@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QToolButton>
@@ -122,8 +123,14 @@ void EntryRow::chooseOwnPicture()
 {
     const QString file = QFileDialog::getOpenFileName(
         this, tr("Your own picture for \"%1\"").arg(text(entry_.phrase)), {}, pictureFileFilter());
-    if (!file.isEmpty())
-        chooseFile(file);
+    if (file.isEmpty())
+        return;
+    if (!isPicture(file)) {
+        QMessageBox::warning(this, tr("Not a picture"),
+                             tr("%1 is not a picture that Lumble can show. Choose another file.").arg(file));
+        return;
+    }
+    chooseFile(file);
 }
 
 void EntryRow::dragEnterEvent(QDragEnterEvent* event)

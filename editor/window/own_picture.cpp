@@ -1,6 +1,9 @@
 #include "editor/window/own_picture.h"
 
+#include "editor/window/thumbnail.h"
+
 #include <QCoreApplication>
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QMimeData>
@@ -11,22 +14,18 @@
 
 namespace lumble {
 
-namespace {
-
 bool isPicture(const QString& file)
 {
-    QImageReader reader(file);
-    reader.setDecideFormatFromContent(true);
-    return reader.canRead();
+    return !thumbnail(QFile::encodeName(file).toStdString(), 1).isNull();
 }
-
-} // namespace
 
 QString pictureFileFilter()
 {
-    QStringList patterns;
+    // HEIF and AVIF through the game's own decoder, beside what Qt reads.
+    QStringList patterns{QStringLiteral("*.heic"), QStringLiteral("*.heif"), QStringLiteral("*.avif")};
     for (const auto& format : QImageReader::supportedImageFormats())
         patterns << QStringLiteral("*.") + QString::fromLatin1(format);
+    patterns.removeDuplicates();
     return QCoreApplication::translate("lumble::EntryRow", "Pictures (%1)")
         .arg(patterns.join(QLatin1Char(' ')));
 }

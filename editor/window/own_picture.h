@@ -6,10 +6,13 @@ class QMimeData;
 
 namespace lumble {
 
-// The file dialog's filter: the pictures this machine's Qt reads.
+// Whether the game shows the file as a picture.
+bool isPicture(const QString& file);
+
+// The file dialog's filter: the pictures the game shows on this machine.
 QString pictureFileFilter();
 
-// The picture file dropped: the first local file Qt reads as a picture; empty when none.
+// The picture file dropped: the first local file the game shows as a picture; empty when none.
 QString droppedPicture(const QMimeData& data);
 
 // The picture pasted: a copied picture file, or a copied picture kept in a

@@ -1,30 +1,33 @@
 #include "editor/window/thumbnail.h"
 
+#include "pictures/qt_image.h"
+#include "pictures/word_picture.h"
+#include "system/program_folder.h"
+
 #include <QFile>
-#include <QImageReader>
 #include <QPixmapCache>
+
+#include <algorithm>
 
 namespace lumble {
 
 QPixmap thumbnail(const std::filesystem::path& file, int side)
 {
-    const QString path = QFile::decodeName(file.c_str());
-    const QString key = QStringLiteral("%1@%2").arg(path).arg(side);
+    const QString key = QStringLiteral("%1@%2").arg(QFile::decodeName(file.c_str())).arg(side);
     QPixmap pixmap;
     if (QPixmapCache::find(key, &pixmap))
         return pixmap;
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    reader.setAutoTransform(true);
-    const QSize size = reader.size();
-    if (size.isValid())
-        reader.setScaledSize(size.scaled(side, side, Qt::KeepAspectRatio));
-    const QImage image = reader.read();
+    // The game's own decoder, so a phone's HEIC photo shows here as it will in the game.
+    const auto picture = WordPicture::open({file, file.filename().string(), true}, programFolder());
+    if (!picture)
+        return {};
+    const QSize size =
+        QSize(picture->size().width, picture->size().height).scaled(side, side, Qt::KeepAspectRatio);
+    const QImage image =
+        toQImage(picture->render({std::max(size.width(), 1), std::max(size.height(), 1)}, 1));
     if (image.isNull())
         return {};
-    pixmap = QPixmap::fromImage(image.size().width() > side || image.size().height() > side
-                                    ? image.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-                                    : image);
+    pixmap = QPixmap::fromImage(image);
     QPixmapCache::insert(key, pixmap);
     return pixmap;
 }

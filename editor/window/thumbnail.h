@@ -6,8 +6,9 @@
 
 namespace lumble {
 
-// The picture in a square of `side` pixels, upright, never enlarged beyond
-// it; SVG drawn at that size. A null pixmap when it is no picture Qt reads.
+// The picture in a square of `side` pixels, upright, as the game decodes it
+// (HEIC and AVIF too); SVG drawn at that size. A null pixmap when it is no
+// picture the game shows.
 QPixmap thumbnail(const std::filesystem::path& file, int side);
 
 } // namespace lumble

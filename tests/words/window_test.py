@@ -139,11 +139,13 @@ def taken_name(window, library):
     check(tree(library) == before, "the list already there is left as it was")
 
 
-def chosen_pictures(window, library, work):
+def chosen_pictures(window, library, work, lumble_check):
     """Another found picture, chosen with a click, and the adult's own from the
     file dialog, are the ones copied; the own one keeps its extension."""
-    own = os.path.join(work, "Our Duck.JPG")
-    subprocess.run(["convert", "-size", "40x30", "xc:orange", own], check=True)
+    # A phone's photo: HEIC, which Qt alone does not read, with its extension in capitals.
+    png, own = os.path.join(work, "duck.png"), os.path.join(work, "Our Duck.HEIC")
+    subprocess.run(["convert", "-size", "40x30", "xc:orange", png], check=True)
+    subprocess.run(["heif-enc", "-q", "90", "-o", own, png], check=True, stdout=subprocess.DEVNULL)
     window.type_into("List name", ["Chosen"])
     window.type_into("Words, one a line", ["ship", "I can see a *duck*"])
     wait_for("both rows", lambda: len(window.rows()) == 2)
@@ -158,13 +160,14 @@ def chosen_pictures(window, library, work):
     window.display.type(own)
     window.display.key("Return")
     wait_for("the file dialog closed", lambda: not window.all("dialog"))
-    wait_for("the own picture chosen", lambda: any("Our Duck.JPG" in row for row in window.rows()))
+    wait_for("the own picture chosen", lambda: any("Our Duck.HEIC" in row for row in window.rows()))
+    check(not window.all("label", "Not a picture"), "the photo is shown as the game decodes it")
     # The button this time: without a window manager, nothing gives the window
     # back the keyboard once the dialog is gone.
     window.click(window.one("push button", "Save the list"))
     window.wait_message("Saved the list")
     items = sorted(os.listdir(os.path.join(library, "Chosen", "words")))
-    check(items == ["I can see a duck.duck.jpg", "ship.svg"], f"the items, the own one with its extension: {items}")
+    check(items == ["I can see a duck.duck.heic", "ship.svg"], f"the items, the own one with its extension: {items}")
     with open(own, "rb") as mine, open(os.path.join(library, "Chosen", "words", items[0]), "rb") as copied:
         check(mine.read() == copied.read(), "the own picture is copied as it is")
     codes = [word[2:] for word in shown.split() if word.startswith("U+") and word not in ("U+FE0F", "U+200D")]
@@ -174,8 +177,10 @@ def chosen_pictures(window, library, work):
         check(chosen.read() == copied.read(), f"the picture chosen with a click, {shown}, is the one copied")
     with open(os.path.join(library, "Chosen", ".licences.txt"), encoding="utf-8") as licences:
         credits = licences.read()
-    check(f"words/ship.svg: {shown}" in credits and "words/I can see a duck.duck.jpg: the adult's own picture" in credits,
+    check(f"words/ship.svg: {shown}" in credits and "words/I can see a duck.duck.heic: the adult's own picture" in credits,
           f"each picture is credited: {credits}")
+    report = subprocess.run([lumble_check, library], capture_output=True, text=True)
+    check(report.returncode == 0, f"lumble-check passes the photo too: {report.returncode}\n{report.stdout}")
 
 
 def unsaved_words(window):
@@ -189,7 +194,7 @@ def unsaved_words(window):
 
 
 def run(args):
-    for program in ("Xvfb", "xdotool", "convert", "import"):
+    for program in ("Xvfb", "xdotool", "convert", "heif-enc", "import"):
         skip_without(program, "window_test")
     with tempfile.TemporaryDirectory() as work:
         library, reference = os.path.join(work, "library"), os.path.join(work, "reference")
@@ -201,7 +206,7 @@ def run(args):
             window = Window(session.start_program([args.lumble_words, "--library", library]), session.display)
             new_list(window, library, reference, args)
             taken_name(window, library)
-            chosen_pictures(window, library, work)
+            chosen_pictures(window, library, work, args.lumble_check)
             unsaved_words(window)
         except Failure as failure:
             session.keep_screen("window_test.png")

@@ -65,6 +65,10 @@ image : %3</translation>
         <source>Hear "%1"</source>
         <translation>Écouter « %1 »</translation>
     </message>
+    <message>
+        <source>%1 is not a picture that Lumble can show. Choose another file.</source>
+        <translation>%1 n’est pas une image que Lumble peut montrer. Choisissez un autre fichier.</translation>
+    </message>
 </context>
 <context>
     <name>lumble::LibraryTree</name>
