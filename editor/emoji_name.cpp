@@ -80,10 +80,12 @@ NameShape shapeOfName(std::string_view name, std::string_view language)
         std::count_if(shape.words.begin(), shape.words.end(), [](const std::string& word) {
             return word.size() > 2 && !isEnglishPreposition(word);
         }));
+    // Any word but the head: "wilted flower", "livre fermé".
+    const bool last = headComesLast(language);
     shape.stateOfThing =
-        std::any_of(shape.words.begin() + 1, shape.words.end(),
+        std::any_of(shape.words.begin() + (last ? 0 : 1), shape.words.end() - (last ? 1 : 0),
                     [language](const std::string& word) { return isParticiple(word, language); });
-    if (!headComesLast(language)) {
+    if (!last) {
         shape.head = shape.words.front();
         return shape;
     }
