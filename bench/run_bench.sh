@@ -217,7 +217,7 @@ python3 "$here/program_voices.py" "$bench/game_bench" "$work/heard"
 
 echo "== lumble-words: a list of 40 words made with their pictures (goal: under 1 s)"
 grep -v '#' "$here/../tests/words/early_nouns_en.txt" | head -40 > "$work/forty.txt"
-hyperfine --style none --warmup 2 --runs 20 --export-json "$work/words.json" \
+XDG_CACHE_HOME="$work/cache" hyperfine --style none --warmup 2 --runs 20 --export-json "$work/words.json" \
     --prepare "rm -rf $work/library && mkdir $work/library" \
     "$build/lumble-words --library $work/library --make-list Forty --language en --from $work/forty.txt" \
     -i >/dev/null

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <unistd.h>
 
 namespace lumble {
 
@@ -69,8 +68,7 @@ std::string copyItem(const FolderLister& lister, const fs::path& words, const Op
 bool markMadeHere(const OpenFolder& practice)
 {
     const FileHandle mark = practice.newFile(madeHereName, 0644);
-    return mark && ::write(mark.get(), madeHereText.data(), madeHereText.size()) ==
-                       static_cast<ssize_t>(madeHereText.size());
+    return mark && writeAll(mark.get(), madeHereText);
 }
 
 // Whether `name` is free, or holds a list this command made.

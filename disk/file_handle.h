@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace lumble {
 
 // An open file descriptor that closes itself; -1 when nothing is open.
@@ -21,5 +23,8 @@ public:
 private:
     int fd_ = -1;
 };
+
+// Writes all of `bytes`, however many calls it takes; false on a failure, with errno set.
+bool writeAll(int fd, std::string_view bytes);
 
 } // namespace lumble

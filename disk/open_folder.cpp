@@ -40,20 +40,6 @@ int keptIfRegular(int fd, int flags)
     return fd;
 }
 
-bool writeAll(int fd, const char* bytes, std::size_t size)
-{
-    while (size > 0) {
-        const ssize_t written = ::write(fd, bytes, size);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        bytes += written;
-        size -= static_cast<std::size_t>(written);
-    }
-    return true;
-}
-
 } // namespace
 
 int openRegularFile(const std::filesystem::path& path)
@@ -189,7 +175,7 @@ bool OpenFolder::copyFile(const OpenFolder& from, std::string_view name) const
             return false;
         if (got == 0)
             return true;
-        if (!writeAll(copy.get(), buffer, static_cast<std::size_t>(got)))
+        if (!writeAll(copy.get(), std::string_view(buffer, static_cast<std::size_t>(got))))
             return false;
     }
 }

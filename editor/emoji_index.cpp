@@ -1,83 +1,20 @@
 #include "editor/emoji_index.h"
 
 #include "editor/accents.h"
+#include "editor/word_forms.h"
 #include "speech/language_tag.h"
 #include "text/unicode_text.h"
 
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
 #include <algorithm>
-#include <map>
 #include <tuple>
+#include <unordered_set>
 
 namespace lumble {
 
 namespace {
-
-// Plurals the simple rules below cannot undo, as children's words need them.
-const std::map<std::string, std::vector<std::pair<std::string, std::string>>>& irregularPlurals()
-{
-    static const std::map<std::string, std::vector<std::pair<std::string, std::string>>> table{
-        {"en",
-         {{"children", "child"},
-          {"feet", "foot"},
-          {"geese", "goose"},
-          {"men", "man"},
-          {"mice", "mouse"},
-          {"people", "person"},
-          {"teeth", "tooth"},
-          {"women", "woman"}}},
-        {"fr", {{"yeux", "œil"}}},
-    };
-    return table;
-}
-
-// The word as given first, then its likely singular and plural.
-std::vector<std::string> formsOf(const std::string& word, const std::string& language)
-{
-    std::vector<std::string> forms{word};
-    const auto add = [&forms](std::string form) {
-        if (form.size() > 1 && std::find(forms.begin(), forms.end(), form) == forms.end())
-            forms.push_back(std::move(form));
-    };
-    const auto stem = [&word](std::size_t cut) { return word.substr(0, word.size() - cut); };
-    if (const auto table = irregularPlurals().find(language); table != irregularPlurals().end()) {
-        for (const auto& [plural, singular] : table->second)
-            if (word == plural)
-                add(singular);
-    }
-    if (language == "en" && word.ends_with("ies"))
-        add(stem(3) + "y");
-    if (language == "fr" && word.ends_with("aux"))
-        add(stem(3) + "al");
-    if (word.ends_with("es"))
-        add(stem(2));
-    if (word.ends_with("s") || (language == "fr" && word.ends_with("x")))
-        add(stem(1));
-    add(word + "s");
-    return forms;
-}
-
-// The words of an emoji's name: "waving hand: light skin tone" has "hand".
-std::vector<std::string> wordsOf(const std::string& name)
-{
-    std::vector<std::string> words;
-    std::size_t start = 0;
-    while (start <= name.size()) {
-        auto end = name.find_first_of(" :,;()'\"", start);
-        if (end == std::string::npos)
-            end = name.size();
-        // "d’ours": the French apostrophe, three bytes in UTF-8.
-        const auto apostrophe = name.find("\u2019", start);
-        if (apostrophe < end) {
-            words.push_back(name.substr(start, apostrophe - start));
-            start = apostrophe + 3;
-            continue;
-        }
-        if (end > start)
-            words.push_back(name.substr(start, end - start));
-        start = end + 1;
-    }
-    return words;
-}
 
 std::size_t characters(const std::string& utf8)
 {
@@ -85,79 +22,136 @@ std::size_t characters(const std::string& utf8)
         utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xc0) != 0x80; }));
 }
 
+// The emoji less its skin tone, U+1F3FB to U+1F3FF: "👋🏽" is "👋".
+std::string withoutSkinTone(const std::string& emoji)
+{
+    std::string base;
+    for (std::size_t i = 0; i < emoji.size(); ++i) {
+        if (emoji.compare(i, 3, "\xF0\x9F\x8F") == 0 && i + 3 < emoji.size() &&
+            static_cast<unsigned char>(emoji[i + 3]) >= 0xbb &&
+            static_cast<unsigned char>(emoji[i + 3]) <= 0xbf) {
+            i += 3;
+            continue;
+        }
+        base += emoji[i];
+    }
+    return base;
+}
+
+constexpr int named = 0;
+constexpr int headNoun = 1;
+constexpr int keyword = 2;
+constexpr int mentioned = 3;
+
+// "Japanese", "Christmas", "Aries": a keyword written with a capital.
+bool isProper(const std::string& word)
+{
+    const auto text = icu::UnicodeString::fromUTF8({word.data(), static_cast<int32_t>(word.size())});
+    return !text.isEmpty() && u_isupper(text.char32At(0));
+}
+
+// "football" holds "ball": an emoji of many words made of the word is about it.
+std::size_t compoundsOf(const std::vector<std::string>& keywords, const std::string& word)
+{
+    return static_cast<std::size_t>(
+        std::count_if(keywords.begin(), keywords.end(), [&word](const std::string& each) {
+            return each != word && each.find(' ') == std::string::npos &&
+                   each.find(word) != std::string::npos;
+        }));
+}
+
 } // namespace
 
 EmojiIndex::EmojiIndex(std::vector<EmojiAnnotation> annotations, std::string_view language)
     : annotations_(std::move(annotations)), language_(primaryLanguage(language))
 {
-    for (std::size_t i = 0; i < annotations_.size(); ++i) {
-        const auto& annotation = annotations_[i];
-        for (const bool plain : {false, true}) {
-            Keys& keys = plain ? plainKeys_ : keys_;
-            const auto key = [plain](const std::string& text) {
-                return caseFoldKey(plain ? withoutAccents(text) : text);
-            };
-            const auto nameWords = wordsOf(key(annotation.name));
-            add(keys, key(annotation.name), i, Fit::name);
-            for (const auto& keyword : annotation.keywords) {
-                const auto folded = key(keyword);
-                const bool inName = std::find(nameWords.begin(), nameWords.end(), folded) != nameWords.end();
-                add(keys, folded, i, inName ? Fit::keywordInName : Fit::keyword);
+    std::unordered_set<std::string> people;
+    for (const auto& annotation : annotations_) {
+        if (auto base = withoutSkinTone(annotation.emoji); base != annotation.emoji)
+            people.insert(std::move(base));
+    }
+    for (const bool plain : {false, true}) {
+        auto& profiles = plain ? plainProfiles_ : profiles_;
+        Keys& keys = plain ? plainKeys_ : keys_;
+        const auto key = [plain](const std::string& text) {
+            return caseFoldKey(plain ? withoutAccents(text) : text);
+        };
+        for (std::size_t i = 0; i < annotations_.size(); ++i) {
+            const auto& annotation = annotations_[i];
+            Profile profile{
+                key(annotation.name), {}, {}, {}, people.contains(withoutSkinTone(annotation.emoji))};
+            profile.shape = shapeOfName(profile.name, language_);
+            for (const auto& word : annotation.keywords) {
+                profile.keywords.push_back(key(word));
+                if (isProper(word))
+                    profile.properKeywords.push_back(profile.keywords.back());
             }
-            for (const auto& word : nameWords)
-                add(keys, word, i, Fit::wordOfName);
+            std::unordered_set<std::string> added;
+            for (const auto* words : {&profile.keywords, &profile.shape.words})
+                for (const auto& word : *words)
+                    if (added.insert(word).second)
+                        keys[word].push_back(i);
+            if (added.insert(profile.name).second)
+                keys[profile.name].push_back(i);
+            profiles.push_back(std::move(profile));
         }
     }
 }
 
-void EmojiIndex::add(Keys& keys, const std::string& key, std::size_t annotation, Fit fit)
+std::optional<EmojiIndex::Rank> EmojiIndex::rank(std::size_t annotation, const std::string& form,
+                                                 std::size_t formIndex, bool plain) const
 {
-    auto& hits = keys[key];
-    const auto same =
-        std::find_if(hits.begin(), hits.end(), [&](const Hit& hit) { return hit.annotation == annotation; });
-    if (same == hits.end())
-        hits.push_back({annotation, fit});
-    else
-        same->fit = std::min(same->fit, fit);
-}
-
-// Between equal fits, the plainer emoji: one character rather than a sequence
-// (a duck, not a duck with a skin tone), fewer keywords (the word is most of
-// what it means), a shorter name, then CLDR's own order.
-bool EmojiIndex::better(const Hit& a, std::size_t formA, const Hit& b, std::size_t formB) const
-{
-    const auto rank = [this](const Hit& hit, std::size_t form) {
-        const auto& annotation = annotations_[hit.annotation];
-        return std::tuple(hit.fit, form, characters(annotation.emoji), annotation.keywords.size(),
-                          characters(annotation.name), hit.annotation);
+    const auto& profile = (plain ? plainProfiles_ : profiles_)[annotation];
+    const auto holds = [&form](const std::vector<std::string>& words) {
+        return std::find(words.begin(), words.end(), form) != words.end();
     };
-    return rank(a, formA) < rank(b, formB);
+    int tier = mentioned;
+    if (profile.name == form)
+        tier = named;
+    else if (profile.shape.head == form)
+        tier = headNoun;
+    else if (profile.person || profile.shape.head.empty())
+        return std::nullopt;
+    else if (holds(profile.keywords))
+        tier = keyword;
+    const bool ofACulture = std::any_of(profile.properKeywords.begin(), profile.properKeywords.end(),
+                                        [&form](const std::string& word) { return word != form; });
+    const auto& emoji = annotations_[annotation];
+    return Rank{tier,
+                formIndex,
+                ofACulture,
+                profile.shape.stateOfThing,
+                profile.shape.contentWords,
+                ~compoundsOf(profile.keywords, form),
+                characters(emoji.emoji),
+                emoji.keywords.size(),
+                annotation};
 }
 
-const EmojiAnnotation* EmojiIndex::best(const std::vector<std::string>& forms, bool plain, Fit worst) const
+const EmojiAnnotation* EmojiIndex::best(const std::vector<std::string>& forms, bool plain,
+                                        int worstTier) const
 {
     const Keys& keys = plain ? plainKeys_ : keys_;
-    const Hit* chosen = nullptr;
-    std::size_t chosenForm = 0;
+    std::optional<Rank> chosen;
     for (std::size_t form = 0; form < forms.size(); ++form) {
         const auto found = keys.find(forms[form]);
         if (found == keys.end())
             continue;
-        for (const auto& hit : found->second) {
-            if (hit.fit <= worst && (!chosen || better(hit, form, *chosen, chosenForm))) {
-                chosen = &hit;
-                chosenForm = form;
-            }
+        for (const auto annotation : found->second) {
+            const auto ranked = rank(annotation, forms[form], form, plain);
+            if (ranked && std::get<0>(*ranked) <= worstTier && (!chosen || *ranked < *chosen))
+                chosen = ranked;
         }
     }
-    return chosen ? &annotations_[chosen->annotation] : nullptr;
+    return chosen ? &annotations_[std::get<std::tuple_size_v<Rank> - 1>(*chosen)] : nullptr;
 }
 
 const EmojiAnnotation* EmojiIndex::find(std::string_view word) const
 {
+    // Without accents, "ferme" would be any "fermé" thing: only an emoji named by it.
     for (const bool plain : {false, true}) {
         const auto key = caseFoldKey(plain ? withoutAccents(word) : std::string(word));
-        if (const auto* found = best(formsOf(key, language_), plain, Fit::wordOfName))
+        if (const auto* found = best(formsOf(key, language_), plain, plain ? headNoun : mentioned))
             return found;
     }
     return nullptr;
@@ -167,7 +161,7 @@ const EmojiAnnotation* EmojiIndex::findNamed(std::string_view phrase) const
 {
     for (const bool plain : {false, true}) {
         const auto key = caseFoldKey(plain ? withoutAccents(phrase) : std::string(phrase));
-        if (const auto* found = best({key}, plain, Fit::name))
+        if (const auto* found = best({key}, plain, named))
             return found;
     }
     return nullptr;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "editor/emoji_name.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -22,10 +25,17 @@ public:
     // `language` ("en", "fr"...) chooses the plural and singular forms tried.
     EmojiIndex(std::vector<EmojiAnnotation> annotations, std::string_view language);
 
-    // Best first: an emoji named the word; one with the word among its keywords
-    // and in its name ("ball": soccer ball, not a golfer); one with the word
-    // among its keywords; one with the word in its name. Each for the word as given, then
-    // its singular or plural, then all of it again ignoring accents. Null when none fits.
+    // The emoji that shows the word, best first: one named the word; one whose
+    // name's head noun is the word ("soccer ball", not "person bouncing ball");
+    // one with the word among its keywords ("ewe": sheep); one that names it
+    // only in passing ("water buffalo"). A person or a hand is taken only
+    // when its name's head is the word (not Santa Claus for "father"), a
+    // scene never for a word it merely mentions. Within each, the word as given
+    // before its singular or plural, an emoji of no one culture, not a state
+    // of the thing ("wilted flower"), the shorter name, more keywords made of
+    // the word ("football"), the plainer emoji.
+    // The word without its accents is tried last, only for an emoji
+    // named by it. Null when none fits.
     const EmojiAnnotation* find(std::string_view word) const;
 
     bool empty() const { return annotations_.empty(); }
@@ -34,21 +44,28 @@ public:
     const EmojiAnnotation* findNamed(std::string_view phrase) const;
 
 private:
-    enum class Fit { name, keywordInName, keyword, wordOfName };
-    struct Hit {
-        std::size_t annotation;
-        Fit fit;
+    // An annotation as the ranking reads it, folded once.
+    struct Profile {
+        std::string name;
+        NameShape shape;
+        std::vector<std::string> keywords;
+        std::vector<std::string> properKeywords; // "Japanese", "Christmas": the emoji belongs to a culture
+        bool person = false;                     // takes a skin tone: a person, a face or a hand
     };
-    using Keys = std::unordered_map<std::string, std::vector<Hit>>;
+    using Keys = std::unordered_map<std::string, std::vector<std::size_t>>;
+    using Rank = std::tuple<int, std::size_t, bool, bool, std::size_t, std::size_t, std::size_t, std::size_t,
+                            std::size_t>;
 
-    void add(Keys& keys, const std::string& key, std::size_t annotation, Fit fit);
-    const EmojiAnnotation* best(const std::vector<std::string>& forms, bool plain, Fit worst) const;
-    bool better(const Hit& a, std::size_t formA, const Hit& b, std::size_t formB) const;
+    std::optional<Rank> rank(std::size_t annotation, const std::string& form, std::size_t formIndex,
+                             bool plain) const;
+    const EmojiAnnotation* best(const std::vector<std::string>& forms, bool plain, int worstTier) const;
 
     std::vector<EmojiAnnotation> annotations_;
     std::string language_;
-    Keys keys_;      // case folded
-    Keys plainKeys_; // case folded, accents dropped
+    std::vector<Profile> profiles_;      // case folded
+    std::vector<Profile> plainProfiles_; // case folded, accents dropped
+    Keys keys_;
+    Keys plainKeys_;
 };
 
 } // namespace lumble

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/clip_art_index.h"
 #include "editor/emoji_index.h"
 #include "editor/entry.h"
 
@@ -16,14 +17,18 @@ struct FoundPicture {
     std::string credit; // its author and licence
 };
 
-// Finds a picture for each entry among the emoji that have one in `folder`.
+// Finds a picture for each entry among the emoji that have one in `folder`,
+// and for an English word no emoji shows, among the clip art's drawings.
 class PictureFinder {
 public:
     PictureFinder(std::vector<EmojiAnnotation> annotations, std::string_view language,
                   std::filesystem::path folder);
 
+    // Drawings titled in English, beneath `folder`, for the words no emoji shows.
+    void addClipArt(ClipArtIndex drawings, std::filesystem::path folder);
+
     // The emoji named like the whole phrase ("*Santa* Claus"), else the best
-    // for the word; nothing when none fits.
+    // for the word, else a drawing titled by it; nothing when none fits.
     std::optional<FoundPicture> find(const Entry& entry) const;
 
     // Up to `count` pictures for the entry, find()'s first, then the best for
@@ -34,8 +39,13 @@ public:
     bool empty() const { return index_.empty(); }
 
 private:
+    std::optional<FoundPicture> findEmoji(const Entry& entry) const;
+
     std::filesystem::path folder_;
     EmojiIndex index_;
+    bool english_;
+    std::optional<ClipArtIndex> clipArt_;
+    std::filesystem::path clipArtFolder_;
 };
 
 } // namespace lumble

@@ -39,20 +39,6 @@ private:
     bool locked_ = false;
 };
 
-bool writeAll(int fd, const std::string& text)
-{
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const auto now = ::write(fd, text.data() + written, text.size() - written);
-        if (now < 0 && errno == EINTR)
-            continue;
-        if (now <= 0)
-            return false;
-        written += static_cast<std::size_t>(now);
-    }
-    return true;
-}
-
 bool readAll(int fd, off_t from, std::string& text)
 {
     std::size_t got = 0;

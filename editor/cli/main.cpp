@@ -1,18 +1,21 @@
 // lumble-words: makes a word list for Lumble from typed words, each with a
-// picture found for it among Debian's emoji, without a network; with
-// --make-list on the command line, otherwise in its window.
+// picture found for it among Debian's emoji and clip art, without a network;
+// with --make-list on the command line, otherwise in its window.
 #include "editor/cldr/cldr_annotations.h"
 #include "editor/cli/entry_lines.h"
+#include "editor/clipart/clip_art_titles.h"
 #include "editor/emoji_pictures.h"
 #include "editor/in_quotes.h"
 #include "editor/list_writer.h"
 #include "editor/make_list.h"
 #include "editor/window/run_window.h"
 #include "speech/desktop_language.h"
+#include "speech/language_tag.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <cctype>
@@ -109,6 +112,19 @@ int report(const lumble::ListRequest& request, const lumble::ListOutcome& outcom
     return someWithoutPicture;
 }
 
+// The clip art's titles, read once into the user's cache; without the
+// package, the emoji alone.
+void addClipArt(lumble::PictureFinder& pictures)
+{
+    if (!std::filesystem::is_directory(lumble::debianClipArt))
+        return;
+    const auto cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    const std::filesystem::path file = QFile::encodeName(cache + "/lumble/clipart-titles.tsv").toStdString();
+    pictures.addClipArt(lumble::ClipArtIndex(lumble::cachedClipArtTitles(lumble::debianClipArt,
+                                                                         lumble::debianClipArtFiles, file)),
+                        lumble::debianClipArt);
+}
+
 int run(const QCommandLineParser& parser, const Options& options)
 {
     if (!parser.isSet(options.library) || !parser.isSet(options.makeList))
@@ -138,9 +154,11 @@ int run(const QCommandLineParser& parser, const Options& options)
     auto annotations = lumble::readEmojiAnnotations(lumble::debianCldr, request.language);
     if (annotations.empty() && !std::filesystem::exists(lumble::debianCldr / "annotations"))
         return fail("the emoji names are missing: install the Debian package unicode-cldr-core");
-    const lumble::PictureFinder pictures(std::move(annotations), request.language, *folder);
+    lumble::PictureFinder pictures(std::move(annotations), request.language, *folder);
     if (pictures.empty())
         return fail("there are no emoji names in the language \"" + request.language + "\"");
+    if (lumble::primaryLanguage(request.language) == "en")
+        addClipArt(pictures);
     return report(request, lumble::makeList(request, pictures));
 }
 

@@ -21,6 +21,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <thread>
 
 extern char** environ;
@@ -185,15 +186,37 @@ TEST_F(SoundServer, AVoiceStopsWithThePlayer)
     EXPECT_TRUE(eventually([&] { return silent(); })) << "still heard after the player was gone";
 }
 
+// A variable of the environment set while the object lives, as it was after, however the test ends.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const std::string& value) : name_(name)
+    {
+        if (const char* before = std::getenv(name))
+            before_ = before;
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnvironment()
+    {
+        if (before_)
+            setenv(name_, before_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> before_;
+};
+
 // A bell the sound theme lacks fails alone: the voice it was to sound over plays on.
 TEST_F(SoundServer, ABellMissingFromTheThemeLeavesTheVoicePlaying)
 {
     const auto voice = tone(440, -10);
     const auto noThemes = folder_.root() / "no-themes";
     std::filesystem::create_directory(noThemes);
-    const char* const dataFolders = std::getenv("XDG_DATA_DIRS");
-    const std::string keptDataFolders = dataFolders ? dataFolders : "";
-    setenv("XDG_DATA_DIRS", noThemes.c_str(), 1);
+    const ScopedEnvironment themes("XDG_DATA_DIRS", noThemes.string());
     std::atomic<int> unheard = 0;
     {
         SoundPlayer sound([&] { ++unheard; });
@@ -207,10 +230,6 @@ TEST_F(SoundServer, ABellMissingFromTheThemeLeavesTheVoicePlaying)
         EXPECT_TRUE(hearing(440)) << "the failed bell cut the voice";
         EXPECT_EQ(unheard, 1);
     }
-    if (dataFolders)
-        setenv("XDG_DATA_DIRS", keptDataFolders.c_str(), 1);
-    else
-        unsetenv("XDG_DATA_DIRS");
 }
 
 } // namespace
