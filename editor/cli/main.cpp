@@ -3,7 +3,7 @@
 // with --make-list on the command line, otherwise in its window.
 #include "editor/cldr/cldr_annotations.h"
 #include "editor/cli/entry_lines.h"
-#include "editor/clipart/clip_art_titles.h"
+#include "editor/clipart/debian_clip_art.h"
 #include "editor/emoji_pictures.h"
 #include "editor/in_quotes.h"
 #include "editor/list_writer.h"
@@ -15,7 +15,6 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
-#include <QStandardPaths>
 
 #include <algorithm>
 #include <cctype>
@@ -112,19 +111,6 @@ int report(const lumble::ListRequest& request, const lumble::ListOutcome& outcom
     return someWithoutPicture;
 }
 
-// The clip art's titles, read once into the user's cache; without the
-// package, the emoji alone.
-void addClipArt(lumble::PictureFinder& pictures)
-{
-    if (!std::filesystem::is_directory(lumble::debianClipArt))
-        return;
-    const auto cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    const std::filesystem::path file = QFile::encodeName(cache + "/lumble/clipart-titles.tsv").toStdString();
-    pictures.addClipArt(lumble::ClipArtIndex(lumble::cachedClipArtTitles(lumble::debianClipArt,
-                                                                         lumble::debianClipArtFiles, file)),
-                        lumble::debianClipArt);
-}
-
 int run(const QCommandLineParser& parser, const Options& options)
 {
     if (!parser.isSet(options.library) || !parser.isSet(options.makeList))
@@ -158,7 +144,7 @@ int run(const QCommandLineParser& parser, const Options& options)
     if (pictures.empty())
         return fail("there are no emoji names in the language \"" + request.language + "\"");
     if (lumble::primaryLanguage(request.language) == "en")
-        addClipArt(pictures);
+        lumble::addDebianClipArt(pictures);
     return report(request, lumble::makeList(request, pictures));
 }
 

@@ -1,7 +1,9 @@
 #include "editor/window/picture_source.h"
 
 #include "editor/cldr/cldr_annotations.h"
+#include "editor/clipart/debian_clip_art.h"
 #include "editor/emoji_pictures.h"
+#include "speech/language_tag.h"
 
 #include <QFutureWatcher>
 #include <QtConcurrent/QtConcurrentRun>
@@ -20,9 +22,12 @@ PictureSource::Loaded load(const std::string& language)
     if (annotations.empty())
         return {nullptr, PictureSource::tr("There are no emoji names in this language: install the Debian "
                                            "package unicode-cldr-core, or choose another language.")};
-    auto finder = std::make_shared<const PictureFinder>(std::move(annotations), language, *folder);
+    auto finder = std::make_shared<PictureFinder>(std::move(annotations), language, *folder);
     if (finder->empty())
         return {nullptr, PictureSource::tr("No emoji has a picture and a name in this language.")};
+    // As --make-list finds them: English words no emoji shows among the clip art's drawings.
+    if (primaryLanguage(language) == "en")
+        addDebianClipArt(*finder);
     return {finder, {}};
 }
 
