@@ -73,9 +73,10 @@ protected:
 
     PictureFinder finder() const
     {
-        return {{{"\U0001F6A2", "ship", {"boat", "passenger", "ship"}},
-                 {"\u26F5", "sailboat", {"boat", "sailboat"}},
-                 {"\U0001F6F3", "passenger ship", {"passenger", "ship"}},
+        // Each keyword of the ship names another emoji outright, whatever the ranking of lesser fits.
+        return {{{"\U0001F6A2", "ship", {"liner", "ship", "yacht"}},
+                 {"\u26F5", "yacht", {"yacht"}},
+                 {"\U0001F6F3", "liner", {"liner"}},
                  {"\U0001F986", "duck", {"bird", "duck"}}},
                 "en",
                 folder.root() / "emoji"};
@@ -94,7 +95,7 @@ TEST_F(PictureCandidatesTest, PutTheFoundPictureFirstThenTheBestForItsKeywordsEa
         shown.push_back(candidate.shown);
     ASSERT_FALSE(candidates.empty());
     EXPECT_EQ(candidates.front().file, pictures.find(ship)->file);
-    EXPECT_EQ(shown, (std::vector<std::string>{"U+1F6A2 ship", "U+26F5 sailboat", "U+1F6F3 passenger ship"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"U+1F6A2 ship", "U+1F6F3 liner", "U+26F5 yacht"}));
 }
 
 TEST_F(PictureCandidatesTest, AreNoMoreThanAskedAndNoneForAWordWithoutPicture)
