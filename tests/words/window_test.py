@@ -4,7 +4,7 @@ reads it: a new list of a few words is saved and is on the disk exactly as
 --make-list writes it, and the real lumble-check passes it; a line that is no
 entry, or a name already taken, writes nothing; a picture the adult chose
 among the others, or from a file of their own, is the one copied; words not
-saved are never lost without asking.
+saved are never lost without asking; on a French desktop it speaks French.
 
 Usage: window_test.py --lumble-words BIN --lumble-check BIN [--screenshot FILE]
 """
@@ -193,6 +193,16 @@ def unsaved_words(window):
     check(window.process.wait(timeout=10) == 0, "the window closes once the words may go")
 
 
+def in_french(session, args, library):
+    """On a French desktop the window speaks French and a new list is in French."""
+    os.environ.update(LANGUAGE="fr", LANG="fr_FR.UTF-8")
+    window = Window(session.start_program([args.lumble_words, "--library", library]), session.display)
+    window.type_into("Mots, un par ligne", ["bateau"])
+    wait_for("the entry found in French", lambda: [
+        node for node in window.all("label", contains="; image : ") if node.name.startswith("bateau; mot : bateau")])
+    window.one("push button", "Enregistrer la liste")
+
+
 def run(args):
     for program in ("Xvfb", "xdotool", "convert", "heif-enc", "import"):
         skip_without(program, "window_test")
@@ -208,6 +218,7 @@ def run(args):
             taken_name(window, library)
             chosen_pictures(window, library, work, args.lumble_check)
             unsaved_words(window)
+            in_french(session, args, library)
         except Failure as failure:
             session.keep_screen("window_test.png")
             print(f"window_test: {failure}", file=sys.stderr)
