@@ -108,6 +108,12 @@ void LibraryTree::show(const LibraryCheck& check)
     for (const auto& finding : check.findings) {
         auto* item = new QTreeWidgetItem(this, {text(finding.detail)});
         addFindings(*item, {finding});
+        // About the library as a whole ("no word lists"): across the tree, which holds nothing else.
+        if (finding.detail.empty()) {
+            item->setText(name, item->text(findings));
+            item->setForeground(name, item->foreground(findings));
+            item->setFirstColumnSpanned(true);
+        }
     }
 }
 
