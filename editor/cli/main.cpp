@@ -148,8 +148,6 @@ int run(const QCommandLineParser& parser, const Options& options)
     return report(request, lumble::makeList(request, pictures));
 }
 
-} // namespace
-
 // The command line only makes lists; the window is for everything else.
 bool wantsWindow(int argc, char** argv)
 {
@@ -158,6 +156,8 @@ bool wantsWindow(int argc, char** argv)
                std::strcmp(argument, "-h") == 0;
     });
 }
+
+} // namespace
 
 int main(int argc, char** argv)
 {

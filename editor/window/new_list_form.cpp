@@ -7,6 +7,7 @@
 #include "editor/window/entry_row.h"
 #include "editor/window/picture_source.h"
 #include "speech/desktop_language.h"
+#include "speech/language_tag.h"
 #include "system/program_folder.h"
 
 #include <QComboBox>
@@ -22,7 +23,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <set>
 
 namespace lumble {
@@ -47,8 +47,10 @@ void addLanguages(QComboBox& box)
     std::set<QString> tags{desktop};
     std::error_code error;
     for (const auto& file : std::filesystem::directory_iterator(debianCldr / "annotations", error)) {
-        if (file.path().extension() == ".xml")
-            tags.insert(QString::fromStdString(file.path().stem().string()));
+        const std::string tag = file.path().stem().string();
+        // fr_CA in CLDR is the desktop's fr-CA.
+        if (file.path().extension() == ".xml" && comparableTag(tag) != comparableTag(desktop.toStdString()))
+            tags.insert(QString::fromStdString(tag));
     }
     const auto add = [&box](const QString& tag) {
         const QString native = QLocale(tag).nativeLanguageName();
