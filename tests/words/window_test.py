@@ -2,11 +2,11 @@
 """lumble-words' window under Xvfb, typed into and read as a screen reader
 reads it: a new list of a few words is saved and is on the disk exactly as
 --make-list writes it, and the real lumble-check passes it; a line that is no
-entry, or a name already taken, writes nothing; a picture the adult chose
+entry, or a name already taken, writes nothing; the game plays the list; a picture the adult chose
 among the others, or from a file of their own, is the one copied; words not
 saved are never lost without asking; on a French desktop it speaks French.
 
-Usage: window_test.py --lumble-words BIN --lumble-check BIN [--screenshot FILE]
+Usage: window_test.py --lumble-words BIN --lumble-check BIN --lumble BIN [--screenshot FILE]
 """
 import argparse
 import glob
@@ -17,7 +17,8 @@ import tempfile
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from x_session import Failure, Session, check, in_private_bus, skip_without, wait_for  # noqa: E402
+from x_session import Failure, Session, check, in_private_bus, install_program, skip_without, wait_for, \
+    without_sound  # noqa: E402
 
 SCREEN = (1280, 800)
 ENTRIES = ["ship", "I can see a *duck*", "cat", "apple", "The *cow* moos"]
@@ -121,7 +122,7 @@ def new_list(window, library, reference, args):
     if args.screenshot:
         check(window.display.screenshot(args.screenshot), "the screenshot is taken")
     window.display.key("ctrl+s")
-    window.wait_message("Saved the list")
+    window.wait_message(f'Saved the list "Animals" with {len(ENTRIES)} pictures.')
     make_list(args.lumble_words, reference, "Animals", ENTRIES)
     check(tree(library) == tree(reference), f"the window writes what --make-list writes: "
                                             f"{sorted(tree(library))} against {sorted(tree(reference))}")
@@ -131,10 +132,29 @@ def new_list(window, library, reference, args):
              or window.all("tree item", "Animals"))
 
 
+def played(session, args, library, work):
+    """The game plays the saved list: its first word page shows one of the typed entries, its word hidden."""
+    game = os.path.join(work, "game")
+    os.mkdir(game)
+    install_program(args.lumble, game)
+    os.symlink(library, os.path.join(game, "words"))
+    lumble = session.start_lumble(game)
+    lumble.choose_word_list("Animals")
+    lumble.click(wait_for("Start", lambda: lumble.shown("push button", "Start"))[0])
+    masked = {"****", "I can see a ****", "***", "*****", "The *** moos"}
+    phrase = wait_for("the word page", lambda: [label.name for label in lumble.shown("label")
+                                                if label.name in masked])
+    check(phrase, f"a typed entry with its word hidden: {[label.name for label in lumble.shown('label')]}")
+    lumble.key("ctrl+q")
+    check(lumble.wait_exit() == 0, "the game quits")
+
+
 def taken_name(window, library):
     """A list of a name already in the library is left as it was."""
     before = tree(library)
-    window.display.key("ctrl+s")
+    # The button: without a window manager, nothing gives the keyboard back to
+    # the window once the game is gone.
+    window.click(window.one("push button", "Save the list"))
     window.wait_message("already in")
     check(tree(library) == before, "the list already there is left as it was")
 
@@ -211,10 +231,12 @@ def run(args):
         os.mkdir(library)
         os.mkdir(reference)
         os.environ.update(LANGUAGE="en", LANG="en_US.UTF-8", HOME=work)
+        without_sound(work)
         session = Session(SCREEN)
         try:
             window = Window(session.start_program([args.lumble_words, "--library", library]), session.display)
             new_list(window, library, reference, args)
+            played(session, args, library, work)
             taken_name(window, library)
             chosen_pictures(window, library, work, args.lumble_check)
             unsaved_words(window)
@@ -233,6 +255,7 @@ if __name__ == "__main__":
     parser = argparse.ArgumentParser()
     parser.add_argument("--lumble-words", required=True, type=os.path.abspath)
     parser.add_argument("--lumble-check", required=True, type=os.path.abspath)
+    parser.add_argument("--lumble", required=True, type=os.path.abspath)
     parser.add_argument("--screenshot")
     args = parser.parse_args()
     sys.exit(in_private_bus(lambda: run(args), timeout=150))
