@@ -16,16 +16,20 @@ namespace lumble {
 
 namespace {
 
-// The program's texts, and Qt's own (the file dialog's buttons), in the desktop's language.
+// The program's texts, and Qt's own (the file dialog's buttons), in the
+// desktop's language; in English, the program's plurals, where the desktop's
+// language is one it has no texts in.
 void translate(QApplication& app)
 {
-    for (const auto& [name, folder] :
-         {std::pair{QStringLiteral("lumble-words"), QStringLiteral(":/i18n")},
-          {QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)}}) {
-        auto* translator = new QTranslator(&app);
-        if (translator->load(QLocale::system(), name, QStringLiteral("_"), folder))
-            QApplication::installTranslator(translator);
-    }
+    auto* words = new QTranslator(&app);
+    if (words->load(QLocale::system(), QStringLiteral("lumble-words"), QStringLiteral("_"),
+                    QStringLiteral(":/i18n")) ||
+        words->load(QStringLiteral("lumble-words_en"), QStringLiteral(":/i18n")))
+        QApplication::installTranslator(words);
+    auto* qt = new QTranslator(&app);
+    if (qt->load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(qt);
 }
 
 } // namespace
