@@ -1,10 +1,11 @@
 #!/usr/bin/python3
 """lumble-words' window under Xvfb, typed into and read as a screen reader
 reads it: a new list of a few words is saved and is on the disk exactly as
---make-list writes it, and the real lumble-check passes it; a line that is no
-entry, or a name already taken, writes nothing; the game plays the list; a picture the adult chose
-among the others, or from a file of their own, is the one copied; words not
-saved are never lost without asking; on a French desktop it speaks French.
+--make-list writes it, the real lumble-check passes it and the game plays it;
+a line that is no entry, or a name already taken, writes nothing; a picture
+the adult chose among the others, or a photo of their own, is the one copied;
+words not saved are never lost without asking; on a French desktop it speaks
+French.
 
 Usage: window_test.py --lumble-words BIN --lumble-check BIN --lumble BIN [--screenshot FILE]
 """
@@ -142,9 +143,8 @@ def played(session, args, library, work):
     lumble.choose_word_list("Animals")
     lumble.click(wait_for("Start", lambda: lumble.shown("push button", "Start"))[0])
     masked = {"****", "I can see a ****", "***", "*****", "The *** moos"}
-    phrase = wait_for("the word page", lambda: [label.name for label in lumble.shown("label")
-                                                if label.name in masked])
-    check(phrase, f"a typed entry with its word hidden: {[label.name for label in lumble.shown('label')]}")
+    wait_for("a typed entry with its word hidden", lambda: [label for label in lumble.shown("label")
+                                                            if label.name in masked])
     lumble.key("ctrl+q")
     check(lumble.wait_exit() == 0, "the game quits")
 
