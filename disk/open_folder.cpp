@@ -158,12 +158,12 @@ bool OpenFolder::removeAll(std::string_view name) const
     return ::unlinkat(fd(), file.c_str(), AT_REMOVEDIR) == 0;
 }
 
-bool OpenFolder::copyFile(const OpenFolder& from, std::string_view name) const
+bool OpenFolder::copyFile(const OpenFolder& from, std::string_view name, std::string_view as) const
 {
     const FileHandle source = from.file(name);
     if (!source)
         return false;
-    const FileHandle copy = newFile(name, 0644);
+    const FileHandle copy = newFile(as, 0644);
     if (!copy)
         return false;
     char buffer[64 * 1024];
@@ -174,10 +174,21 @@ bool OpenFolder::copyFile(const OpenFolder& from, std::string_view name) const
         if (got < 0)
             return false;
         if (got == 0)
-            return true;
+            return ::fsync(copy.get()) == 0;
         if (!writeAll(copy.get(), std::string_view(buffer, static_cast<std::size_t>(got))))
             return false;
     }
+}
+
+bool OpenFolder::writeFile(std::string_view name, std::string_view text) const
+{
+    const FileHandle file = newFile(name, 0644);
+    return file && writeAll(file.get(), text) && ::fsync(file.get()) == 0;
+}
+
+bool OpenFolder::flush() const
+{
+    return ::fsync(fd()) == 0;
 }
 
 } // namespace lumble

@@ -43,8 +43,13 @@ public:
     bool renameFree(std::string_view from, std::string_view to) const;
     // Removes `name` and, for a folder, everything in it; links are removed, not followed.
     bool removeAll(std::string_view name) const;
-    // Copies the regular file `name` of `from` to a new file `name` here.
-    bool copyFile(const OpenFolder& from, std::string_view name) const;
+    // Copies the regular file `name` of `from` to a new file `as` here, flushed to the disk.
+    bool copyFile(const OpenFolder& from, std::string_view name, std::string_view as) const;
+    bool copyFile(const OpenFolder& from, std::string_view name) const { return copyFile(from, name, name); }
+    // A new file `name` holding `text`, flushed to the disk.
+    bool writeFile(std::string_view name, std::string_view text) const;
+    // Flushes the folder's own entries (names made, renamed or removed) to the disk.
+    bool flush() const;
 
     int fd() const { return fd_.get(); }
 
