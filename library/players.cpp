@@ -1,6 +1,7 @@
 #include "library/players.h"
 
 #include "library/folder_item_list.h"
+#include "text/name_order.h"
 #include "text/plain_name.h"
 #include "text/unicode_text.h"
 
@@ -53,6 +54,10 @@ std::vector<Player> gatherPlayers(const FolderLister& lister, const std::filesys
             continue;
         players.push_back({std::move(name), std::move(entry)});
     }
+    // By the names themselves, not their files': "Anna" before "Anna-Lena" whatever follows each.
+    const NameOrder order;
+    std::stable_sort(players.begin(), players.end(),
+                     [&order](const Player& a, const Player& b) { return order.before(a.name, b.name); });
     return players;
 }
 

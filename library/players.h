@@ -23,9 +23,9 @@ struct Player {
 // Whether a file name ends like a picture the game shows (PNG, JPEG, SVG, HEIC...), ignoring case.
 bool isPictureFileName(const std::string& name);
 
-// The players of the library at `library`, in the order its word lists are
-// listed: each visible picture of .players whose name without its extension is
-// one plain name. Of names equal but for case, the first counts. Nothing when
+// The players of the library at `library`, their names in the order of the
+// word lists: each visible picture of .players whose name without its extension
+// is one plain name. Of names equal but for case, the first listed counts. Nothing when
 // there is no such folder or no such picture in it.
 std::vector<Player> gatherPlayers(const FolderLister& lister, const std::filesystem::path& library);
 

@@ -25,14 +25,15 @@ TEST_F(PlayersTest, PlayersAreTheVisiblePicturesWithPlainNamesInWordListOrder)
 {
     for (const char* name :
          {"Zoë.svg", "Ben 10.png", "Ben 2.png", "Anna.jpg", "anna.png", "Bob.PNG", "Émile.heic", "Kim.txt",
-          "Carl", ".Dana.png", "Eve.png", "tab\tname.png", "Tom.backup.gif"})
+          "Carl", ".Dana.png", "Eve.png", "tab\tname.png", "Tom.backup.gif", "Ben-Luca.png", "Ben.png"})
         library.addFile(std::string("words/.players/") + name, "picture");
     library.addFolder("words/.players/.thumbnails");
     lister.hidden = {"Eve.png"};
     const auto players = gatherPlayers(lister, library.words());
-    // Of Anna and anna, the first listed counts; a name keeps its inner dots.
-    EXPECT_EQ(namesOf(players),
-              (std::vector<std::string>{"Anna", "Ben 2", "Ben 10", "Bob", "Émile", "Tom.backup", "Zoë"}));
+    // Of Anna and anna, the first listed counts; a name keeps its inner dots. Ordered
+    // by name, Ben comes before Ben-Luca, though Ben-Luca.png comes before Ben.png.
+    EXPECT_EQ(namesOf(players), (std::vector<std::string>{"Anna", "Ben", "Ben 2", "Ben 10", "Ben-Luca", "Bob",
+                                                          "Émile", "Tom.backup", "Zoë"}));
     EXPECT_EQ(players.front().picture.path, library.words() / ".players/Anna.jpg");
 }
 
