@@ -90,9 +90,9 @@ void PlayersPage::keyPressEvent(QKeyEvent* event)
         event->ignore();
         return;
     }
-    const int from = focused == buttons_.end() ? 0 : static_cast<int>(focused - buttons_.begin());
     const int to = focused == buttons_.end()
                        ? 0
-                       : lumble::gridNeighbour(from, static_cast<int>(buttons_.size()), columns(), *move);
+                       : lumble::gridNeighbour(static_cast<int>(focused - buttons_.begin()),
+                                               static_cast<int>(buttons_.size()), columns(), *move);
     buttons_[static_cast<std::size_t>(to)]->setFocus(Qt::OtherFocusReason);
 }
