@@ -49,6 +49,8 @@ QWidget* makeWidget(ControlKind kind, const QString& text, QWidget* parent)
     return label;
 }
 
+} // namespace
+
 QFont designFont(int pixels)
 {
     if (pixels == 0)
@@ -61,8 +63,6 @@ QFont designFont(int pixels)
     font.setStyleHint(QFont::Serif);
     return font;
 }
-
-} // namespace
 
 QWidget* makeControlWidget(const lumble::ControlDesign& design, QWidget* parent)
 {

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QFont;
 class QObject;
 class QWidget;
 
@@ -11,6 +12,9 @@ class QWidget;
 // control, with its text, font, colour and visibility, and never taking the
 // keyboard focus from the window. Where it sits is left to the caller.
 QWidget* makeControlWidget(const lumble::ControlDesign& design, QWidget* parent);
+
+// The game's font at `pixels` (the Times New Roman of the design); 0: the system font.
+QFont designFont(int pixels);
 
 // Calls `handler`, in `context`, each time the child presses the control, a
 // button or a check box of that kind.

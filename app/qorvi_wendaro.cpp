@@ -2,6 +2,7 @@
 
 #include "app/control_widget.h"
 #include "app/menu_bar.h"
+#include "app/players_page.h"
 #include "desktop/qt_text.h"
 
 #include <QCloseEvent>
@@ -68,6 +69,8 @@ void qorviWendaro::connectPresses()
         connectPress(controls_.widget(control), lumble::controlDesign(control).kind, this,
                      [this, press] { (game_.*press)(); });
     }
+    connect(controls_.playersPage(), &PlayersPage::playerChosen, this,
+            [this](int index) { game_.playerButton_Action(static_cast<std::size_t>(index)); });
 }
 
 void qorviWendaro::showOnMainScreen()
@@ -79,6 +82,8 @@ void qorviWendaro::showOnMainScreen()
     showFullScreen();
     activateWindow();
     setFocus();
+    if (game_.state().page == lumble::Page::players)
+        controls_.playersPage()->takeFocus();
 }
 
 void qorviWendaro::keyPressEvent(QKeyEvent* event)

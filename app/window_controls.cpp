@@ -1,10 +1,12 @@
 #include "app/window_controls.h"
 
 #include "app/control_widget.h"
+#include "app/players_page.h"
 #include "desktop/qt_text.h"
 #include "pictures/qt_image.h"
 #include "pictures/word_picture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -22,6 +24,8 @@ WindowControls::WindowControls(QWidget* window)
         widgets_[static_cast<std::size_t>(design.control)] = makeControlWidget(design, parent);
         setGeometry(design.control, design.rect);
     }
+    playersPage_ = new PlayersPage(window);
+    playersPage_->hide();
 }
 
 QStackedWidget* WindowControls::panel() const
@@ -72,12 +76,28 @@ void WindowControls::setTextColour(Control control, lumble::Colour colour)
 
 void WindowControls::setPage(lumble::Page page)
 {
+    const bool players = page == lumble::Page::players;
+    playersPage_->setVisible(players);
+    panel()->setVisible(!players);
+    if (players) {
+        playersPage_->raise();
+        playersPage_->takeFocus();
+        return;
+    }
+    // Typed letters go to the window again, not to a hidden player's button.
+    if (playersPage_->hasFocus() || playersPage_->isAncestorOf(QApplication::focusWidget()))
+        panel()->window()->setFocus();
     panel()->setCurrentIndex(static_cast<int>(page));
 }
 
 void WindowControls::addWordListRow(const std::string& text)
 {
     wordLists()->addItem(lumble::toQString(text));
+}
+
+void WindowControls::clearWordListRows()
+{
+    wordLists()->clear();
 }
 
 void WindowControls::selectWordListRow(int row)
@@ -105,5 +125,29 @@ bool WindowControls::showWordPicture(lumble::Picture* picture, lumble::Size size
     if (!decoded)
         image = lumble::placeholderPicture(size);
     well->setPixmap(QPixmap::fromImage(std::move(image)));
+    return decoded;
+}
+
+void WindowControls::setPlayersHeading(const std::string& text, Rect rect, int fontPixels)
+{
+    playersPage_->setHeading(lumble::toQString(text), QRect(rect.left, rect.top, rect.width, rect.height),
+                             fontPixels);
+}
+
+bool WindowControls::addPlayerButton(const std::string& name, lumble::Picture* picture, Rect rect,
+                                     int pictureSide, int fontPixels)
+{
+    // The whole picture in the square, larger or smaller as it needs.
+    QSize fitted(pictureSide, pictureSide);
+    if (picture && picture->size().width > 0 && picture->size().height > 0)
+        fitted = QSize(picture->size().width, picture->size().height).scaled(fitted, Qt::KeepAspectRatio);
+    const lumble::Size size{std::max(fitted.width(), 1), std::max(fitted.height(), 1)};
+    const double ratio = playersPage_->devicePixelRatioF();
+    QImage image = picture ? lumble::toQImage(picture->render(size, ratio)) : QImage();
+    const bool decoded = !image.isNull();
+    if (!decoded)
+        image = lumble::placeholderPicture({pictureSide, pictureSide});
+    playersPage_->addButton(lumble::toQString(name), QPixmap::fromImage(std::move(image)),
+                            QRect(rect.left, rect.top, rect.width, rect.height), fontPixels);
     return decoded;
 }

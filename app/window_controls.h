@@ -4,6 +4,7 @@
 
 #include <array>
 
+class PlayersPage;
 class QComboBox;
 class QPoint;
 class QStackedWidget;
@@ -17,6 +18,7 @@ public:
     explicit WindowControls(QWidget* window);
 
     QWidget* widget(lumble::Control control) const { return widgets_[static_cast<std::size_t>(control)]; }
+    PlayersPage* playersPage() const { return playersPage_; }
 
     lumble::Rect geometry(lumble::Control control) const override;
     void setGeometry(lumble::Control control, lumble::Rect rect) override;
@@ -25,10 +27,14 @@ public:
     void setTextColour(lumble::Control control, lumble::Colour colour) override;
     void setPage(lumble::Page page) override;
     void addWordListRow(const std::string& text) override;
+    void clearWordListRows() override;
     void selectWordListRow(int row) override;
     std::optional<std::string> selectedWordListText() const override;
     bool isHandwritingChecked() const override;
     bool showWordPicture(lumble::Picture* picture, lumble::Size size) override;
+    void setPlayersHeading(const std::string& text, lumble::Rect rect, int fontPixels) override;
+    bool addPlayerButton(const std::string& name, lumble::Picture* picture, lumble::Rect rect,
+                         int pictureSide, int fontPixels) override;
 
 private:
     QStackedWidget* panel() const;
@@ -36,4 +42,5 @@ private:
     QPoint panelOffset(lumble::Control control) const;
 
     std::array<QWidget*, lumble::controlCount> widgets_{};
+    PlayersPage* playersPage_;
 };

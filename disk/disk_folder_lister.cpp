@@ -2,10 +2,6 @@
 
 #include "text/unicode_text.h"
 
-#include <unicode/coll.h>
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
-
 #include <dirent.h>
 
 #include <algorithm>
@@ -59,40 +55,6 @@ std::filesystem::path entryPath(const std::filesystem::path& folder, std::string
 
 } // namespace
 
-DiskFolderLister::DiskFolderLister()
-{
-    UErrorCode status = U_ZERO_ERROR;
-    // The C locale maps to en_US_POSIX, whose byte-like order puts "Zoo" before
-    // "apple"; people expect the common order there, as in any other language.
-    const icu::Locale& user = icu::Locale::getDefault();
-    const bool posix = std::string_view(user.getName()) == "en_US_POSIX";
-    collator_.reset(icu::Collator::createInstance(posix ? icu::Locale::getRoot() : user, status));
-    if (U_FAILURE(status)) {
-        status = U_ZERO_ERROR;
-        collator_.reset(icu::Collator::createInstance(icu::Locale::getRoot(), status));
-    }
-    if (collator_)
-        collator_->setAttribute(UCOL_NUMERIC_COLLATION, UCOL_ON, status);
-}
-
-DiskFolderLister::~DiskFolderLister() = default;
-
-void DiskFolderLister::appendSortKey(const std::string& name, std::string& keys) const
-{
-    if (!collator_)
-        return;
-    const icu::UnicodeString text = icu::UnicodeString::fromUTF8(name);
-    // Most keys fit in the first try; a longer one is asked for again at its size.
-    const std::size_t start = keys.size();
-    keys.resize(start + 64);
-    auto length = collator_->getSortKey(text, reinterpret_cast<uint8_t*>(keys.data() + start), 64);
-    if (length > 64) {
-        keys.resize(start + static_cast<std::size_t>(length));
-        length = collator_->getSortKey(text, reinterpret_cast<uint8_t*>(keys.data() + start), length);
-    }
-    keys.resize(start + static_cast<std::size_t>(length));
-}
-
 // readdir rather than directory_iterator: it gives each name without making
 // a path of it first, and the path is made once, for the entry.
 FolderListing DiskFolderLister::list(const std::filesystem::path& folder) const
@@ -118,7 +80,7 @@ FolderListing DiskFolderLister::list(const std::filesystem::path& folder) const
         if (raw == "." || raw == "..")
             continue;
         Found entry{std::string(raw), toNfc(raw), keys.size(), 0};
-        appendSortKey(entry.name, keys);
+        order_.appendSortKey(entry.name, keys);
         entry.keyLength = keys.size() - entry.keyStart;
         entries.push_back(std::move(entry));
     }

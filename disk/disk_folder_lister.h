@@ -1,15 +1,7 @@
 #pragma once
 
 #include "platform/folder_lister.h"
-
-#include <unicode/uversion.h>
-
-#include <memory>
-#include <string>
-
-U_NAMESPACE_BEGIN
-class Collator;
-U_NAMESPACE_END
+#include "text/name_order.h"
 
 namespace lumble {
 
@@ -18,16 +10,10 @@ namespace lumble {
 // "List 10"). Never throws and never follows more than the one folder asked for.
 class DiskFolderLister : public FolderLister {
 public:
-    DiskFolderLister();
-    ~DiskFolderLister() override;
-
     FolderListing list(const std::filesystem::path& folder) const override;
 
 private:
-    // Appends to `keys` the bytes that sort as the collator orders the name.
-    void appendSortKey(const std::string& name, std::string& keys) const;
-
-    std::unique_ptr<icu::Collator> collator_;
+    NameOrder order_;
 };
 
 } // namespace lumble

@@ -6,7 +6,9 @@
 #include "game/results.h"
 #include "game/word_voice.h"
 #include "layout/page_layouts.h"
+#include "layout/player_grid.h"
 #include "library/folder_item_list.h"
+#include "library/players.h"
 #include "library/unreadable_folder_noter.h"
 #include "library/word_gathering.h"
 #include "platform/control_design.h"
@@ -56,12 +58,54 @@ void Game::Open()
 {
     state_.CharacterSubstitution.emplace();
     const auto listing = services_.lister.list(wordsFolder());
-    const auto names = FolderItemList(listing);
-    for (const auto& name : names)
-        window_.addWordListRow(name);
-    window_.selectWordListRow(0);
-    describeLibrary(names.size(), listing.problem);
+    state_.wordLists = FolderItemList(listing);
+    state_.players = gatherPlayers(services_.lister, wordsFolder());
+    fillWordLists();
+    describeLibrary(state_.wordLists.size(), listing.problem);
     PositionStartScreen();
+    if (pageBeforeGame(state_) == Page::players) {
+        PositionPlayersPage();
+        showPage(Page::players);
+    }
+}
+
+void Game::fillWordLists()
+{
+    const auto chosen = window_.selectedWordListText();
+    window_.clearWordListRows();
+    const auto shown = wordListsFor(state_.wordLists, state_.players, state_.player);
+    int row = 0;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        window_.addWordListRow(shown[i]);
+        if (chosen && shown[i] == *chosen)
+            row = static_cast<int>(i);
+    }
+    window_.selectWordListRow(row);
+}
+
+void Game::PositionPlayersPage()
+{
+    const auto grid =
+        playerGridLayout(services_.screen.mainScreenSize(), static_cast<int>(state_.players.size()));
+    window_.setPlayersHeading("Who is playing?", grid.heading, grid.headingFontPixels);
+    for (std::size_t i = 0; i < state_.players.size(); ++i) {
+        const auto& player = state_.players[i];
+        const auto picture = services_.pictures.open(player.picture);
+        if (!window_.addPlayerButton(player.name, picture.get(), grid.buttons[i], grid.pictureSide,
+                                     grid.nameFontPixels))
+            report_.tell("not a picture, shown as a grey square: " + player.picture.path.string(),
+                         "Not a picture, shown as a grey square: " + std::string(playersFolderName) + "/" +
+                             player.picture.name);
+    }
+}
+
+void Game::playerButton_Action(std::size_t index)
+{
+    if (state_.page != Page::players)
+        return;
+    choosePlayer(state_, index);
+    fillWordLists();
+    showPage(Page::start);
 }
 
 void Game::describeLibrary(std::size_t wordListCount, ListingProblem problem)
@@ -124,7 +168,7 @@ void Game::btnQuit_Action()
 void Game::btnMore_Action()
 {
     services_.sound.stopVoice();
-    showPage(Page::start);
+    showPage(pageBeforeGame(state_));
 }
 
 void Game::sayWordAgain()

@@ -23,6 +23,8 @@ public:
     void btnQuit_Action();
     void btnMore_Action();
     void chkboxHandwritingLetters_Action();
+    // A press of the players page's button at `index`: that child plays.
+    void playerButton_Action(std::size_t index);
     // `key` is the typed text; true: the key was handled (always).
     bool KeyDown(std::string_view key, bool commandKey);
     // A press of the picture or the phrase: the word's voice again, from its start.
@@ -44,6 +46,7 @@ private:
     void PositionStartScreen();
     void PositionWordControls();
     void PositionWordFeedback();
+    void PositionPlayersPage();
     void checkLetter(const std::string& letter, bool hint);
 
     std::filesystem::path wordsFolder() const;
@@ -56,6 +59,8 @@ private:
     void prepareNextVoice();
     void moveTo(Control control, Point at);
     void showPage(Page page);
+    // The drop-down's rows for whoever plays, the list chosen before kept where it shows.
+    void fillWordLists();
     void reportUnshownPicture();
     void reportUnreadableFolder(const std::filesystem::path& folder);
     void describeLibrary(std::size_t wordListCount, ListingProblem problem);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/players.h"
 #include "library/substitution.h"
 #include "platform/folder_lister.h"
 #include "platform/page.h"
@@ -34,6 +35,12 @@ struct GameState {
 
     // The page of pnlWordFlash shown.
     Page page = Page::start;
+    // The library's word lists, all of them: each player sees some (their own practice list, not others').
+    std::vector<std::string> wordLists;
+    // The children who may play; none: nobody is asked, and the journal names the login.
+    std::vector<Player> players;
+    // Who chose their button last, named in the journal.
+    std::optional<std::string> player;
     // The computer voice's language for the list being played; nothing: the list has no computer voice.
     std::optional<std::string> speechLanguage;
     // What the word on the page says, again on a press of its picture or phrase.

@@ -63,7 +63,19 @@ FinishedWord finishedWord(const GameState& state, std::chrono::system_clock::tim
         .wrongKeys = state.wrongKeys,
         .hints = state.hintsTaken,
         .points = state.CountAvailable,
+        .player = state.player.value_or(std::string()),
     };
+}
+
+void choosePlayer(GameState& state, std::size_t index)
+{
+    if (index < state.players.size())
+        state.player = state.players[index].name;
+}
+
+Page pageBeforeGame(const GameState& state)
+{
+    return state.players.empty() ? Page::start : Page::players;
 }
 
 void abandonGame(GameState& state)

@@ -31,6 +31,12 @@ WordPresentation presentNextWord(GameState& state, RandomSource& random,
 // The journal's facts of the word just finished, at `now`.
 FinishedWord finishedWord(const GameState& state, std::chrono::system_clock::time_point now);
 
+// The child of `players` at `index` plays from now on; nothing changes for an index out of range.
+void choosePlayer(GameState& state, std::size_t index);
+
+// Where a new game begins: the players page when there are players, so the next child chooses.
+Page pageBeforeGame(const GameState& state);
+
 // After an unexpected failure: no game in play, so Start begins a clean one.
 void abandonGame(GameState& state);
 

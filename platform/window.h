@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace lumble {
 
@@ -26,6 +27,7 @@ public:
     virtual void setPage(Page page) = 0;
 
     virtual void addWordListRow(const std::string& text) = 0;
+    virtual void clearWordListRows() = 0;
     virtual void selectWordListRow(int row) = 0;
     // The selected row's text, or nothing when the drop-down has no rows.
     virtual std::optional<std::string> selectedWordListText() const = 0;
@@ -36,6 +38,14 @@ public:
     // placeholder of that size when there is no picture or it cannot be decoded.
     // False when the placeholder was shown.
     virtual bool showWordPicture(Picture* picture, Size size) = 0;
+
+    // The players page's question, over the whole screen like its buttons.
+    virtual void setPlayersHeading(const std::string& text, Rect rect, int fontPixels) = 0;
+    // Adds the next player's button: `picture` fitted into a square of
+    // `pictureSide` (a placeholder without one) above the name. Its press
+    // chooses the player by the button's index. False when the placeholder was shown.
+    virtual bool addPlayerButton(const std::string& name, Picture* picture, Rect rect, int pictureSide,
+                                 int fontPixels) = 0;
 };
 
 } // namespace lumble

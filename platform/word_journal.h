@@ -27,6 +27,8 @@ struct FinishedWord {
     std::vector<WrongKey> wrongKeys;
     int hints = 0;
     int points = 0;
+    // Who spelled it, as they chose their name; empty: whoever is logged in.
+    std::string player;
 
     bool operator==(const FinishedWord&) const = default;
 };

@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
 
 namespace lumble {
 
@@ -43,12 +44,14 @@ void tellOnce(Shared& shared, bool& told, const std::filesystem::path& library, 
 
 void writeRows(const std::shared_ptr<Shared>& shared, const std::filesystem::path& library)
 {
-    const std::string player = safeNamePart(loginName());
+    const std::string login = safeNamePart(loginName());
     const std::string machine = safeNamePart(hostName());
-    JournalFile file(library / resultsFolderName, journalFileName(player, machine));
+    const auto folder = library / resultsFolderName;
+    std::optional<JournalFile> file(std::in_place, folder, journalFileName(login, machine));
+    std::string filePlayer = login;
     bool told = false;
     std::string problem;
-    const auto presence = file.open(problem);
+    const auto presence = file->open(problem);
     if (presence == JournalFile::Presence::unusable)
         tellOnce(*shared, told, library, problem);
     std::unique_lock lock(shared->mutex);
@@ -66,7 +69,15 @@ void writeRows(const std::shared_ptr<Shared>& shared, const std::filesystem::pat
         shared->words.pop_front();
         shared->writing = true;
         lock.unlock();
-        const auto failed = file.append(header, journalRow({std::move(word), player, machine}));
+        // A child chosen by name has a journal of their own; the cell keeps the name as they wrote it.
+        std::string player = word.player.empty() ? login : word.player;
+        if (player != filePlayer) {
+            file.emplace(folder, journalFileName(player, machine));
+            filePlayer = player;
+            if (file->open(problem) == JournalFile::Presence::unusable)
+                tellOnce(*shared, told, library, problem);
+        }
+        const auto failed = file->append(header, journalRow({std::move(word), std::move(player), machine}));
         if (failed)
             tellOnce(*shared, told, library, *failed);
         lock.lock();

@@ -83,7 +83,8 @@ std::optional<JournalEntry> entryOf(const std::vector<std::string>& cells, const
                   *letters,
                   std::move(*wrongKeys),
                   *hints,
-                  *points};
+                  *points,
+                  {}};
     entry.player = std::move(text[2]);
     entry.machine = std::move(text[3]);
     return entry;

@@ -376,5 +376,87 @@ TEST_F(GameTest, TheJournalHearsEachFinishedWordWithItsFacts)
     EXPECT_EQ(window.text(Control::txtScore), "6 out of 12");
 }
 
+// A library with players: "Who is playing?" comes first, and after each game.
+class PlayersGameTest : public GameTest {
+protected:
+    PlayersGameTest()
+    {
+        lister.addFile(wordsFolder / ".players/Anna.png");
+        lister.addFile(wordsFolder / ".players/Zoë.svg");
+        lister.addFile(wordsFolder / "Practice Anna/g/dog.png");
+        lister.addFile(wordsFolder / "Practice Zoë/g/dog.png");
+        pictures.sizes["Anna.png"] = {64, 64};
+    }
+};
+
+TEST_F(PlayersGameTest, WhoIsPlayingComesFirstAndTheChildChoosesByTheirButton)
+{
+    open();
+    EXPECT_EQ(window.currentPage, Page::players);
+    EXPECT_EQ(window.playersHeading, "Who is playing?");
+    ASSERT_EQ(window.playerButtons.size(), 2u);
+    EXPECT_EQ(window.playerButtons[0].name, "Anna");
+    EXPECT_EQ(window.playerButtons[1].name, "Zoë");
+    // Zoë's drawing cannot be read: a grey square for her, a word for the adult.
+    EXPECT_TRUE(window.playerButtons[0].picture);
+    EXPECT_FALSE(window.playerButtons[1].picture);
+    EXPECT_NE(window.text(Control::stinfo).find("Not a picture, shown as a grey square: .players/Zoë.svg"),
+              std::string::npos);
+    for (const char* key : {"a", "\r", " ", "Z"})
+        game.KeyDown(key, false);
+    EXPECT_EQ(window.currentPage, Page::players);
+    EXPECT_EQ(system.sound.beeps, 0);
+    game.playerButton_Action(1);
+    EXPECT_EQ(window.currentPage, Page::start);
+    EXPECT_EQ(window.rows, (std::vector<std::string>{"Animals", "Practice Zoë"}));
+}
+
+TEST_F(PlayersGameTest, TheChosenChildIsTheJournalsPlayerAndMoreAsksAgain)
+{
+    open();
+    game.playerButton_Action(0);
+    EXPECT_EQ(window.rows, (std::vector<std::string>{"Animals", "Practice Anna"}));
+    window.selectedRow = 1;
+    playGame(0);
+    EXPECT_EQ(window.currentPage, Page::results);
+    game.btnMore_Action();
+    EXPECT_EQ(window.currentPage, Page::players);
+    game.playerButton_Action(1);
+    // Anna's list is not Zoë's: the drop-down starts again at the first row.
+    EXPECT_EQ(window.rows, (std::vector<std::string>{"Animals", "Practice Zoë"}));
+    EXPECT_EQ(window.selectedRow, 0);
+    playGame(0);
+    const auto& told = system.journal.words;
+    ASSERT_EQ(told.size(), 4u);
+    EXPECT_EQ(told[0].player, "Anna");
+    EXPECT_EQ(told[0].list, "Practice Anna");
+    EXPECT_EQ(told[1].player, "Zoë");
+    EXPECT_EQ(told[3].player, "Zoë");
+}
+
+TEST_F(PlayersGameTest, CommandQQuitsFromWhoIsPlaying)
+{
+    open();
+    game.KeyDown("q", true);
+    EXPECT_EQ(system.exit.statuses, (std::vector<int>{0}));
+}
+
+TEST_F(GameTest, WithoutPlayersTheStartPageComesFirstAndAfterMore)
+{
+    lister.addFolder(wordsFolder / ".players");
+    lister.addFile(wordsFolder / ".players/.Anna.png");
+    lister.addFile(wordsFolder / ".players/notes.txt");
+    lister.addFolder(wordsFolder / "Practice Anna");
+    open();
+    EXPECT_EQ(window.currentPage, Page::start);
+    EXPECT_TRUE(window.playerButtons.empty());
+    EXPECT_EQ(window.rows, (std::vector<std::string>{"Animals", "Practice Anna"}));
+    window.selectedRow = 0;
+    playGame(0);
+    game.btnMore_Action();
+    EXPECT_EQ(window.currentPage, Page::start);
+    EXPECT_EQ(system.journal.words.front().player, "");
+}
+
 } // namespace
 } // namespace lumble

@@ -151,7 +151,8 @@ TEST(JournalText, TheRowOfAFinishedWord)
                         3,
                         {{"k", "c"}, {"-", "w"}},
                         1,
-                        2},
+                        2,
+                        {}},
                        "ann",
                        "pc1"};
     EXPECT_EQ(journalHeader(), "game started,word finished,player,machine,list,group,item,word,letters,wrong "

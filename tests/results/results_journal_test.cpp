@@ -76,6 +76,32 @@ TEST_F(ResultsJournalTest, EachFinishedWordIsARowOnDisk)
     EXPECT_TRUE(problems.empty());
 }
 
+TEST_F(ResultsJournalTest, AChildChosenByNameHasAJournalOfTheirOwn)
+{
+    library.addFolder("words/.results");
+    ResultsJournal journal(library.words());
+    journal.start(recordProblems());
+    auto zoe = word("cow");
+    zoe.player = "Zoë";
+    // A name is anyone's who can write the library: only its safe form names the file.
+    auto stranger = word("hen");
+    stranger.player = "=../Ann Lee";
+    journal.wordFinished(zoe);
+    journal.wordFinished(word("pig"));
+    journal.wordFinished(stranger);
+    journal.close();
+    const auto machine = safeNamePart(hostName());
+    const auto zoes = contentsOf(library.words() / ".results" / ("Zoë@" + machine + ".csv"));
+    EXPECT_EQ(lineCount(zoes), 2);
+    EXPECT_NE(zoes.find(",Zoë," + machine + ",Animals,farm,cow.png,"), std::string::npos) << zoes;
+    const auto logins = contentsOf(journalPath);
+    EXPECT_EQ(lineCount(logins), 2);
+    EXPECT_NE(logins.find(",pig.png,"), std::string::npos) << logins;
+    const auto strangers = contentsOf(library.words() / ".results" / ("_.._Ann_Lee@" + machine + ".csv"));
+    EXPECT_NE(strangers.find(",'=../Ann Lee," + machine + ","), std::string::npos) << strangers;
+    EXPECT_TRUE(problems.empty());
+}
+
 TEST_F(ResultsJournalTest, WithoutResultsNothingIsWritten)
 {
     library.addFolder("words/Animals");

@@ -120,12 +120,31 @@ public:
     void setTextColour(Control control, Colour colour) override { at(colours, control) = colour; }
     void setPage(Page page) override { currentPage = page; }
     void addWordListRow(const std::string& text) override { rows.push_back(text); }
+    void clearWordListRows() override
+    {
+        rows.clear();
+        selectedRow = -1;
+    }
     void selectWordListRow(int row) override { selectedRow = row < static_cast<int>(rows.size()) ? row : -1; }
     std::optional<std::string> selectedWordListText() const override;
     bool isHandwritingChecked() const override { return handwritingChecked; }
     bool showWordPicture(Picture* picture, Size size) override
     {
         shownPictures.push_back(size);
+        return picture != nullptr;
+    }
+
+    struct PlayerButton {
+        std::string name;
+        Rect rect;
+        bool picture = false;
+    };
+    std::string playersHeading;
+    std::vector<PlayerButton> playerButtons;
+    void setPlayersHeading(const std::string& text, Rect, int) override { playersHeading = text; }
+    bool addPlayerButton(const std::string& name, Picture* picture, Rect rect, int, int) override
+    {
+        playerButtons.push_back({name, rect, picture != nullptr});
         return picture != nullptr;
     }
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QPixmap>
+
+// One child's button on the players page: their picture with their name
+// under it, which is also its accessible name. Only a press or Return
+// chooses: every other key goes on to the window, as on the other pages.
+class PlayerButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    PlayerButton(const QString& name, QPixmap picture, int fontPixels, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    QPixmap picture_;
+    int fontPixels_;
+};

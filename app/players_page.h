@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QWidget>
+
+#include <vector>
+
+class PlayerButton;
+class QLabel;
+class QPixmap;
+
+// "Who is playing?": the question and a button per child, over the whole
+// window. The arrow keys move between the buttons as they lie in their grid.
+class PlayersPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit PlayersPage(QWidget* window);
+
+    void setHeading(const QString& text, QRect rect, int fontPixels);
+    void addButton(const QString& name, QPixmap picture, QRect rect, int fontPixels);
+    // Gives the keyboard to the first button, for the arrow keys and Return.
+    void takeFocus();
+
+signals:
+    void playerChosen(int index);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    int columns() const;
+
+    QLabel* heading_;
+    std::vector<PlayerButton*> buttons_;
+};

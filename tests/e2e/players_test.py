@@ -1,0 +1,182 @@
+#!/usr/bin/python3
+"""Who is playing? through the real lumble under Xvfb, read through the
+accessibility bus: a library with two players, Anna and Zoë, asks first and
+after each game, keeps each child's words in their own journal and shows a
+practice list only to its child; an empty .players changes nothing.
+
+With --screenshot FOLDER, a class of 30 is shown and its screen kept there
+instead, for a person to look at.
+"""
+import argparse
+import csv
+import io
+import os
+import shutil
+import socket
+import sys
+import tempfile
+
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+from e2e_test import make_library  # noqa: E402
+from results_test import play_word, start_game  # noqa: E402
+from word_files import png  # noqa: E402
+from x_session import Session, check, in_private_bus, install_program, skip_without, wait_for, \
+    without_sound  # noqa: E402
+
+SCREEN = (1024, 768)
+CLASS = ["Anna", "Zoë", "Ben", "Émile", "Maximilian", "Anna-Katharina", "Yusuf", "Mia", "Noah", "Lina", "Kai",
+         "Sofia", "Jonas", "Ella", "Finn", "Lea", "Paul", "Ida", "Leon", "Emma", "Luis", "Nele", "Oskar", "Aylin",
+         "Tim", "Hanna", "Ole", "Mila", "Tom", "Jana"]
+
+
+def showing_buttons(lumble):
+    """The push buttons shown anywhere in the window, by name."""
+    found = {}
+
+    def walk(node):
+        for child in node:
+            if child is None or not child.getState().contains(lumble.pyatspi.STATE_SHOWING):
+                continue
+            if lumble.role(child) == "push button":
+                found[child.name] = child
+            walk(child)
+
+    walk(lumble.frame)
+    return found
+
+
+def players_shown(lumble, names):
+    buttons = showing_buttons(lumble)
+    return buttons if all(name in buttons for name in names) and "Start" not in buttons else None
+
+
+def word_lists(lumble):
+    combo = lumble.shown("combo box")[0]
+    return [item.name for item in combo[0]]
+
+
+def add_players(folder, names):
+    players = os.path.join(folder, "words", ".players")
+    os.makedirs(players, exist_ok=True)
+    for number, name in enumerate(names):
+        with open(os.path.join(players, name + ".png"), "wb") as out:
+            out.write(png(120, 120, (40 + number * 7 % 200, 120, 200 - number * 5 % 180)))
+
+
+def journal_rows(folder, player):
+    path = os.path.join(folder, "words", ".results", f"{player}@{socket.gethostname()}.csv")
+    with open(path, "rb") as journal:
+        return list(csv.reader(io.StringIO(journal.read().decode(), newline="")))
+
+
+def check_two_players(session, folder):
+    add_players(folder, ["Zoë", "Anna"])
+    with open(os.path.join(folder, "words", ".players", "notes.txt"), "w") as notes:
+        notes.write("not a player")
+    practice = os.path.join(folder, "words", "Practice Anna", "g")
+    os.makedirs(practice)
+    with open(os.path.join(practice, "cat.png"), "wb") as out:
+        out.write(png(400, 300, (200, 60, 60)))
+    os.makedirs(os.path.join(folder, "words", ".results"))
+
+    lumble = session.start_lumble(folder)
+    buttons = wait_for("Who is playing?", lambda: players_shown(lumble, ["Anna", "Zoë"]), timeout=20)
+    check(sorted(buttons) == ["Anna", "Zoë"], f"a button for each player and nothing else, got {sorted(buttons)}")
+    # Letters and the space bar choose nobody; the arrow and Return choose Zoë.
+    lumble.type("a z")
+    check(players_shown(lumble, ["Anna", "Zoë"]), "typed letters leave Who is playing? as it was")
+    lumble.key("Right")
+    lumble.key("Return")
+    wait_for("the start page", lambda: lumble.shown("push button", "Start"))
+    check(word_lists(lumble) == ["Animals", "Colours"], f"Zoë does not see Anna's list, got {word_lists(lumble)}")
+    start_game(lumble)
+    played = []
+    while not lumble.shown("push button", "More..."):
+        played.append(play_word(lumble)[0])
+    rows = wait_for("Zoë's journal", lambda: len(journal_rows(folder, "Zoë")) == len(played) + 1 and
+                    journal_rows(folder, "Zoë"))
+    check(all(row[2] == "Zoë" for row in rows[1:]), f"Zoë's rows name her, got {rows[1:]}")
+
+    lumble.click(lumble.shown("push button", "More...")[0])
+    buttons = wait_for("Who is playing? again", lambda: players_shown(lumble, ["Anna", "Zoë"]))
+    lumble.click(buttons["Anna"])
+    wait_for("the start page for Anna", lambda: lumble.shown("push button", "Start"))
+    check(word_lists(lumble) == ["Animals", "Colours", "Practice Anna"],
+          f"Anna sees her practice list, got {word_lists(lumble)}")
+    lumble.choose_word_list("Practice Anna")
+    start_game(lumble)
+    play_word(lumble)
+    lumble.click(wait_for("the results page", lambda: lumble.shown("push button", "More..."))[0])
+    wait_for("Who is playing? after Anna", lambda: players_shown(lumble, ["Anna", "Zoë"]))
+    lumble.key("ctrl+q")
+    check(lumble.wait_exit() == 0, "Ctrl+Q on Who is playing? ends with exit status 0")
+    rows = journal_rows(folder, "Anna")
+    check([row[2:5] for row in rows[1:]] == [["Anna", socket.gethostname(), "Practice Anna"]],
+          f"Anna's game in her journal, got {rows[1:]}")
+
+
+def check_empty_players(session, folder):
+    players = os.path.join(folder, "words", ".players")
+    shutil.rmtree(players, ignore_errors=True)
+    os.makedirs(players)
+    lumble = session.start_lumble(folder)
+    wait_for("the start page", lambda: lumble.shown("push button", "Start"), timeout=20)
+    lumble.key("ctrl+q")
+    check(lumble.wait_exit() == 0, "Ctrl+Q ends with exit status 0")
+
+
+def keep_class(session, folder, screenshot):
+    add_players(folder, CLASS)
+    lumble = session.start_lumble(folder)
+    wait_for("the class", lambda: players_shown(lumble, CLASS), timeout=30)
+    lumble.key("Right")
+    check(session.display.screenshot(screenshot), f"the screen kept in {screenshot}")
+    lumble.key("ctrl+q")
+    check(lumble.wait_exit() == 0, "Ctrl+Q ends with exit status 0")
+
+
+def run(args):
+    folder = tempfile.mkdtemp(prefix="lumble-e2e-players-")
+    sound_folder = tempfile.mkdtemp(prefix="lumble-e2e-sound-")
+    session = None
+    try:
+        without_sound(sound_folder)
+        screen = tuple(int(side) for side in args.screen.split("x"))
+        session = Session(screen)
+        if args.scale != 1:
+            os.environ["QT_SCALE_FACTOR"] = str(args.scale)
+            session.display.ratio = args.scale
+        install_program(args.lumble, folder)
+        make_library(folder)
+        if args.screenshot:
+            keep_class(session, folder, args.screenshot)
+        else:
+            check_two_players(session, folder)
+            check_empty_players(session, folder)
+        print("e2e players: passed")
+        return 0
+    except Exception as failure:  # every way of failing is reported the same way
+        print(f"e2e players: FAILED: {failure}", file=sys.stderr)
+        if session:
+            session.keep_screen("lumble-e2e-players.png")
+        return 1
+    finally:
+        if session:
+            session.close()
+        shutil.rmtree(folder, ignore_errors=True)
+        shutil.rmtree(sound_folder, ignore_errors=True)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--lumble", required=True)
+    parser.add_argument("--screen", default=f"{SCREEN[0]}x{SCREEN[1]}")
+    parser.add_argument("--scale", type=int, default=1, help="Qt's scale factor, QT_SCALE_FACTOR")
+    parser.add_argument("--screenshot", help="shows a class of 30 and keeps the screen in this PNG file")
+    args = parser.parse_args()
+    skip_without("Xvfb", "e2e")
+    sys.exit(in_private_bus(lambda: run(args), timeout=150))
+
+
+if __name__ == "__main__":
+    main()
