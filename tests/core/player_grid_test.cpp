@@ -35,8 +35,9 @@ TEST(PlayerGridTest, EveryButtonOnTheScreenApartAndReadable)
         const auto grid = playerGridLayout(c.screen, c.players);
         ASSERT_EQ(grid.buttons.size(), static_cast<std::size_t>(c.players));
         // On a landscape screen, two children sit side by side.
-        if (c.players == 2)
+        if (c.players == 2) {
             EXPECT_EQ(grid.buttons[0].top, grid.buttons[1].top);
+        }
         EXPECT_TRUE(inside(grid.heading, c.screen));
         EXPECT_GE(grid.headingFontPixels, 24);
         EXPECT_GE(grid.nameFontPixels, smallestNameFontPixels);
