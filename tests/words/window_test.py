@@ -152,8 +152,6 @@ def played(session, args, library, work):
 def taken_name(window, library):
     """A list of a name already in the library is left as it was."""
     before = tree(library)
-    # The button: without a window manager, nothing gives the keyboard back to
-    # the window once the game is gone.
     window.click(window.one("push button", "Save the list"))
     window.wait_message("already in")
     check(tree(library) == before, "the list already there is left as it was")
@@ -236,10 +234,12 @@ def run(args):
         try:
             window = Window(session.start_program([args.lumble_words, "--library", library]), session.display)
             new_list(window, library, reference, args)
-            played(session, args, library, work)
             taken_name(window, library)
             chosen_pictures(window, library, work, args.lumble_check)
             unsaved_words(window)
+            # The game last, once the window is closed: without a window manager,
+            # a full-screen game left over the window is all the display gives back.
+            played(session, args, library, work)
             in_french(session, args, library)
         except Failure as failure:
             session.keep_screen("window_test.png")
