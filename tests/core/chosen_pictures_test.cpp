@@ -11,13 +11,7 @@
 namespace lumble {
 namespace {
 
-std::string contentsOf(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testing::contentsOf;
 
 struct OwnFile {
     std::string file;

@@ -16,13 +16,7 @@ namespace fs = std::filesystem;
 
 const std::string header = "h1,h2\r\n";
 
-std::string contentsOf(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testing::contentsOf;
 
 class JournalFileTest : public ::testing::Test {
 protected:

@@ -26,13 +26,7 @@ const std::vector<std::string> hostileCells = {
     "x\n=1+2", "=HYPERLINK(\"http://example.org\")",
 };
 
-std::string contentsOf(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testing::contentsOf;
 
 TEST(Spreadsheet, NoCellOfTheJournalIsAFormula)
 {

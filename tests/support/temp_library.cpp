@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -45,6 +46,14 @@ std::filesystem::path TempLibrary::addFile(const std::filesystem::path& relative
     if (!out)
         throw std::runtime_error("cannot write " + path.string());
     return path;
+}
+
+std::string contentsOf(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 } // namespace lumble::testing

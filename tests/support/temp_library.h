@@ -27,4 +27,7 @@ private:
     std::filesystem::path root_;
 };
 
+// Every byte of the file; empty when it cannot be read.
+std::string contentsOf(const std::filesystem::path& file);
+
 } // namespace lumble::testing
