@@ -2,6 +2,7 @@
 
 #include "editor/window/library_tree.h"
 #include "editor/window/new_list_form.h"
+#include "editor/window/players_page.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -11,6 +12,7 @@
 #include <QMessageBox>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTabWidget>
 
 namespace lumble {
 
@@ -25,7 +27,10 @@ WordsWindow::WordsWindow(const std::filesystem::path& library, PictureSource& pi
     split->addWidget(tree);
     split->addWidget(form);
     split->setSizes({450, 650});
-    setCentralWidget(split);
+    auto* pages = new QTabWidget;
+    pages->addTab(split, tr("&Word lists"));
+    pages->addTab(new PlayersPage(library, pictures), tr("&Players"));
+    setCentralWidget(pages);
     connect(form, &NewListForm::saved, tree, &LibraryTree::refresh);
 
     auto* file = menuBar()->addMenu(tr("&File"));

@@ -9,7 +9,8 @@ namespace lumble {
 class NewListForm;
 class PictureSource;
 
-// The adult's window: the library at a glance beside a new list.
+// The adult's window: the library at a glance beside a new list, and the
+// children who choose themselves when the game starts.
 class WordsWindow : public QMainWindow {
     Q_OBJECT
 

@@ -204,6 +204,14 @@ Enregistrer la liste sans eux ?</translation>
 <context>
     <name>lumble::WordsWindow</name>
     <message>
+        <source>&amp;Word lists</source>
+        <translation>&amp;Listes de mots</translation>
+    </message>
+    <message>
+        <source>&amp;Players</source>
+        <translation>&amp;Joueurs</translation>
+    </message>
+    <message>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
@@ -226,6 +234,125 @@ Enregistrer la liste sans eux ?</translation>
     <message>
         <source>Library: %1</source>
         <translation>Bibliothèque : %1</translation>
+    </message>
+</context>
+<context>
+    <name>lumble::PlayersPage</name>
+    <message>
+        <source>&amp;Rename...</source>
+        <translation>&amp;Renommer...</translation>
+    </message>
+    <message>
+        <source>Re&amp;move...</source>
+        <translation>Re&amp;tirer...</translation>
+    </message>
+    <message>
+        <source>Children who play</source>
+        <translation>Enfants qui jouent</translation>
+    </message>
+    <message>
+        <source>Child's name</source>
+        <translation>Prénom de l’enfant</translation>
+    </message>
+    <message>
+        <source>A word for the picture</source>
+        <translation>Un mot pour l’image</translation>
+    </message>
+    <message>
+        <source>owl, star, cat...</source>
+        <translation>hibou, étoile, chat...</translation>
+    </message>
+    <message>
+        <source>Your own &amp;photo...</source>
+        <translation>Votre &amp;photo...</translation>
+    </message>
+    <message>
+        <source>&amp;Add the child</source>
+        <translation>&amp;Ajouter l’enfant</translation>
+    </message>
+    <message>
+        <source>Rename the child</source>
+        <translation>Renommer l’enfant</translation>
+    </message>
+    <message>
+        <source>Remove the child</source>
+        <translation>Retirer l’enfant</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Prénom :</translation>
+    </message>
+    <message>
+        <source>Picture of a &amp;word:</source>
+        <translation>Image d’un &amp;mot :</translation>
+    </message>
+    <message>
+        <source>Picture:</source>
+        <translation>Image :</translation>
+    </message>
+    <message>
+        <source>The children choose themselves by their picture when the game starts. Removing a child keeps their results.</source>
+        <translation>Au début du jeu, chaque enfant se choisit par son image. Retirer un enfant garde ses résultats.</translation>
+    </message>
+    <message>
+        <source>Looking for pictures...</source>
+        <translation>Recherche d’images...</translation>
+    </message>
+    <message>
+        <source>No picture found for "%1": try another word, or your own photo.</source>
+        <translation>Aucune image trouvée pour « %1 » : essayez un autre mot, ou votre photo.</translation>
+    </message>
+    <message>
+        <source>The child's picture</source>
+        <translation>L’image de l’enfant</translation>
+    </message>
+    <message>
+        <source>"%1" is no picture the game shows.</source>
+        <translation>Le jeu ne sait pas montrer « %1 ».</translation>
+    </message>
+    <message>
+        <source>your own photo</source>
+        <translation>votre photo</translation>
+    </message>
+    <message>
+        <source>Picture: %1</source>
+        <translation>Image : %1</translation>
+    </message>
+    <message>
+        <source>No picture</source>
+        <translation>Pas d’image</translation>
+    </message>
+    <message>
+        <source>Choose a picture for the child first: type a word, or take your own photo.</source>
+        <translation>Choisissez d’abord une image pour l’enfant : tapez un mot, ou prenez votre photo.</translation>
+    </message>
+    <message>
+        <source>%1 can choose themselves when the game starts.</source>
+        <translation>%1 pourra se choisir au début du jeu.</translation>
+    </message>
+    <message>
+        <source>New name:</source>
+        <translation>Nouveau prénom :</translation>
+    </message>
+    <message>
+        <source>Results kept under the name %1 stay under it.</source>
+        <translation>Les résultats gardés sous le prénom %1 y restent.</translation>
+    </message>
+    <message>
+        <source>Remove the child?</source>
+        <translation>Retirer l’enfant ?</translation>
+    </message>
+    <message>
+        <source>Remove %1 from the game's first page? %1's results stay.</source>
+        <translation>Retirer %1 de la première page du jeu ? Les résultats de %1 restent.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer on the game's first page.</source>
+        <translation>%1 n’est plus sur la première page du jeu.</translation>
     </message>
 </context>
 </TS>
