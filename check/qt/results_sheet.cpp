@@ -1,9 +1,9 @@
 #include "check/qt/results_sheet.h"
 
 #include "check/qt/html_page.h"
+#include "check/missed_picture.h"
 #include "check/qt/qt_picture_probe.h"
 #include "check/results_text.h"
-#include "disk/open_folder.h"
 #include "system/program_folder.h"
 #include "text/unicode_text.h"
 
@@ -30,21 +30,15 @@ td, th { padding: 2pt 8pt 2pt 0; text-align: left; }
 .problem { color: #d00; }
 )";
 
-// The missed word's picture, opened beneath the library by the journal's names
-// and never through a link; nothing when it is not there.
+// The missed word's picture, as a thumbnail; nothing when it is not there.
 QString pictureOf(const std::filesystem::path& words, const MissedWord& missed)
 {
-    if (missed.list.empty())
-        return {};
-    const auto library = OpenFolder::open(words);
-    const auto list = library ? library->folder(missed.list) : std::nullopt;
-    const auto group = list ? list->folder(missed.group) : std::nullopt;
-    const FileHandle file = group ? group->file(missed.item) : FileHandle();
+    const FileHandle file = openMissedPicture(words, missed);
     if (!file)
         return {};
     // The descriptor's own name: the decoder opens this file and no other.
     QtPictureProbe probe(true, programFolder());
-    const auto facts = probe.probe({"/proc/self/fd/" + std::to_string(file.get()), missed.item});
+    const auto facts = probe.probe({nameOfOpenFile(file), missed.item});
     if (facts.thumbnail.empty())
         return {};
     const QByteArray bytes(facts.thumbnail.data(), static_cast<qsizetype>(facts.thumbnail.size()));

@@ -17,19 +17,23 @@ QPixmap thumbnail(const std::filesystem::path& file, int side)
     QPixmap pixmap;
     if (QPixmapCache::find(key, &pixmap))
         return pixmap;
+    pixmap = thumbnailOf(file, file.filename().string(), side);
+    if (!pixmap.isNull())
+        QPixmapCache::insert(key, pixmap);
+    return pixmap;
+}
+
+QPixmap thumbnailOf(const std::filesystem::path& file, const std::string& name, int side)
+{
     // The game's own decoder, so a phone's HEIC photo shows here as it will in the game.
-    const auto picture = WordPicture::open({file, file.filename().string(), true}, programFolder());
+    const auto picture = WordPicture::open({file, name, true}, programFolder());
     if (!picture)
         return {};
     const QSize size =
         QSize(picture->size().width, picture->size().height).scaled(side, side, Qt::KeepAspectRatio);
     const QImage image =
         toQImage(picture->render({std::max(size.width(), 1), std::max(size.height(), 1)}, 1));
-    if (image.isNull())
-        return {};
-    pixmap = QPixmap::fromImage(image);
-    QPixmapCache::insert(key, pixmap);
-    return pixmap;
+    return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
 }
 
 } // namespace lumble

@@ -3,6 +3,7 @@
 #include "editor/window/library_tree.h"
 #include "editor/window/new_list_form.h"
 #include "editor/window/players_page.h"
+#include "editor/window/progress_page.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -30,6 +31,9 @@ WordsWindow::WordsWindow(const std::filesystem::path& library, PictureSource& pi
     auto* pages = new QTabWidget;
     pages->addTab(split, tr("&Word lists"));
     pages->addTab(new PlayersPage(library, pictures), tr("&Players"));
+    auto* progress = new ProgressPage(library);
+    pages->addTab(progress, tr("P&rogress"));
+    connect(progress, &ProgressPage::listWritten, tree, &LibraryTree::refresh);
     setCentralWidget(pages);
     connect(form, &NewListForm::saved, tree, &LibraryTree::refresh);
 

@@ -9,8 +9,8 @@ namespace lumble {
 class NewListForm;
 class PictureSource;
 
-// The adult's window: the library at a glance beside a new list, and the
-// children who choose themselves when the game starts.
+// The adult's window: the library at a glance beside a new list, the children
+// who choose themselves when the game starts, and each child's progress.
 class WordsWindow : public QMainWindow {
     Q_OBJECT
 

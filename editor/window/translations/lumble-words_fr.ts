@@ -204,6 +204,10 @@ Enregistrer la liste sans eux ?</translation>
 <context>
     <name>lumble::WordsWindow</name>
     <message>
+        <source>P&amp;rogress</source>
+        <translation>P&amp;rogrès</translation>
+    </message>
+    <message>
         <source>&amp;Word lists</source>
         <translation>&amp;Listes de mots</translation>
     </message>
@@ -353,6 +357,100 @@ Enregistrer la liste sans eux ?</translation>
     <message>
         <source>%1 is no longer on the game's first page.</source>
         <translation>%1 n’est plus sur la première page du jeu.</translation>
+    </message>
+</context>
+<context>
+    <name>lumble::ProgressPage</name>
+    <message>
+        <source>Child</source>
+        <translation>Enfant</translation>
+    </message>
+    <message>
+        <source>Make the &amp;practice list</source>
+        <translation>Faire la liste d’&amp;entraînement</translation>
+    </message>
+    <message>
+        <source>P&amp;rint...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>Words missed most</source>
+        <translation>Mots les plus manqués</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Parties</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>The class, last two weeks</source>
+        <translation>La classe, deux dernières semaines</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Child:</source>
+        <translation>Enfant :</translation>
+    </message>
+    <message>
+        <source>Words missed most, and letters confused most:</source>
+        <translation>Mots les plus manqués, et lettres les plus confondues :</translation>
+    </message>
+    <message>
+        <source>The class, last two weeks:</source>
+        <translation>La classe, deux dernières semaines :</translation>
+    </message>
+    <message>
+        <source>No results yet. The game keeps them once the library has a folder .results.</source>
+        <translation>Pas encore de résultats. Le jeu les garde dès que la bibliothèque a un dossier .results.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n journal(s) could not be read whole; lumble-check --results says why.</source>
+        <translation><numerusform>%n journal n’a pas pu être lu en entier ; lumble-check --results dit pourquoi.</numerusform><numerusform>%n journaux n’ont pas pu être lus en entier ; lumble-check --results dit pourquoi.</numerusform></translation>
+    </message>
+    <message>
+        <source>%1, missed %2</source>
+        <translation>%1, manqué %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>No letter confused.</source>
+        <translation>Aucune lettre confondue.</translation>
+    </message>
+    <message>
+        <source>No child to make a practice list for.</source>
+        <translation>Aucun enfant pour qui faire une liste d’entraînement.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Made the list "%1" with %n word(s).</source>
+        <translation><numerusform>Liste « %1 » faite avec %n mot.</numerusform><numerusform>Liste « %1 » faite avec %n mots.</numerusform></translation>
+    </message>
+</context>
+<context>
+    <name>lumble::ScoreChart</name>
+    <message>
+        <source>Score of each game</source>
+        <translation>Score de chaque partie</translation>
+    </message>
+    <message>
+        <source>%1: %2 %</source>
+        <translation>%1 : %2 %</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>No game yet</source>
+        <translation>Pas encore de partie</translation>
     </message>
 </context>
 </TS>
