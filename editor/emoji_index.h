@@ -39,6 +39,7 @@ public:
     const EmojiAnnotation* find(std::string_view word) const;
 
     bool empty() const { return annotations_.empty(); }
+    const std::vector<EmojiAnnotation>& annotations() const { return annotations_; }
 
     // The emoji named exactly this phrase ("Santa Claus"); null when none is.
     const EmojiAnnotation* findNamed(std::string_view phrase) const;
