@@ -117,7 +117,11 @@ std::optional<EmojiIndex::Rank> EmojiIndex::rank(std::size_t annotation, const s
     const bool ofACulture = std::any_of(profile.properKeywords.begin(), profile.properKeywords.end(),
                                         [&form](const std::string& word) { return word != form; });
     const auto& emoji = annotations_[annotation];
+    // CLDR both names it by the word and gives it the word as a keyword: "cloud
+    // with rain" before "rainbow", "fleur blanche" before "fleur de lys".
+    const bool namedAndKept = holds(profile.shape.words) && holds(profile.keywords);
     return Rank{tier,
+                !namedAndKept,
                 formIndex,
                 ofACulture,
                 profile.shape.stateOfThing,

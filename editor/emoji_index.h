@@ -30,8 +30,9 @@ public:
     // one with the word among its keywords ("ewe": sheep); one that names it
     // only in passing ("water buffalo"). A person or a hand is taken only
     // when its name's head is the word (not Santa Claus for "father"), a
-    // scene never for a word it merely mentions. Within each, the word as given
-    // before its singular or plural, an emoji of no one culture, not a state
+    // scene never for a word it merely mentions. Within each, one whose name
+    // holds the word and whose keywords hold it too ("cloud with rain", not
+    // "rainbow"), the word as given before its singular or plural, an emoji of no one culture, not a state
     // of the thing ("wilted flower"), the shorter name, more keywords made of
     // the word ("football"), the plainer emoji.
     // The word without its accents is tried last, only for an emoji
@@ -39,6 +40,7 @@ public:
     const EmojiAnnotation* find(std::string_view word) const;
 
     bool empty() const { return annotations_.empty(); }
+    const std::vector<EmojiAnnotation>& annotations() const { return annotations_; }
 
     // The emoji named exactly this phrase ("Santa Claus"); null when none is.
     const EmojiAnnotation* findNamed(std::string_view phrase) const;
@@ -53,8 +55,8 @@ private:
         bool person = false;                     // takes a skin tone: a person, a face or a hand
     };
     using Keys = std::unordered_map<std::string, std::vector<std::size_t>>;
-    using Rank = std::tuple<int, std::size_t, bool, bool, std::size_t, std::size_t, std::size_t, std::size_t,
-                            std::size_t>;
+    using Rank = std::tuple<int, bool, std::size_t, bool, bool, std::size_t, std::size_t, std::size_t,
+                            std::size_t, std::size_t>;
 
     std::optional<Rank> rank(std::size_t annotation, const std::string& form, std::size_t formIndex,
                              bool plain) const;

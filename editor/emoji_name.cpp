@@ -15,11 +15,13 @@ bool headComesLast(std::string_view language)
     return std::find(germanic.begin(), germanic.end(), language) != germanic.end();
 }
 
-// The words that end a noun phrase's head: "fish cake with swirl" is a cake;
+// The words that end a noun phrase's head: "fish cake with swirl" is a cake,
+// "snowman without snow" a snowman;
 // not "of", whose noun is what is shown: "glass of milk", "ear of corn".
 bool isEnglishPreposition(std::string_view word)
 {
-    constexpr std::array prepositions{"with", "in", "on", "at", "for", "from", "and", "under", "over", "by"};
+    constexpr std::array prepositions{"with", "without", "in",    "on",   "at", "for",
+                                      "from", "and",     "under", "over", "by"};
     return std::find(prepositions.begin(), prepositions.end(), word) != prepositions.end();
 }
 

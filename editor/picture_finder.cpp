@@ -1,9 +1,13 @@
 #include "editor/picture_finder.h"
 
+#include "editor/emoji_name.h"
 #include "editor/emoji_pictures.h"
 #include "editor/in_quotes.h"
+#include "editor/word_forms.h"
 #include "speech/language_tag.h"
+#include "text/unicode_text.h"
 
+#include <unordered_map>
 #include <unordered_set>
 
 namespace lumble {
@@ -24,27 +28,77 @@ std::vector<EmojiAnnotation> pictured(std::vector<EmojiAnnotation> annotations,
     return annotations;
 }
 
+// Each word of the emoji's name and keywords, case folded: "tennis de table" gives "table".
+std::unordered_set<std::string> wordsOfAnnotation(const EmojiAnnotation& annotation)
+{
+    std::unordered_set<std::string> words;
+    const auto add = [&words](const std::string& phrase) {
+        for (auto& word : wordsOf(caseFoldKey(phrase)))
+            words.insert(std::move(word));
+    };
+    add(annotation.name);
+    for (const auto& keyword : annotation.keywords)
+        add(keyword);
+    return words;
+}
+
 } // namespace
+
+std::unordered_set<std::string> wordsSharedWithEnglish(const std::vector<EmojiAnnotation>& language,
+                                                       const std::vector<EmojiAnnotation>& english)
+{
+    std::unordered_map<std::string, const EmojiAnnotation*> inEnglish;
+    for (const auto& annotation : english)
+        inEnglish.emplace(annotation.emoji, &annotation);
+    std::unordered_set<std::string> shared;
+    for (const auto& annotation : language) {
+        const auto found = inEnglish.find(annotation.emoji);
+        if (found == inEnglish.end())
+            continue;
+        const auto englishWords = wordsOfAnnotation(*found->second);
+        for (const auto& word : wordsOfAnnotation(annotation))
+            if (englishWords.contains(word))
+                shared.insert(word);
+    }
+    return shared;
+}
 
 PictureFinder::PictureFinder(std::vector<EmojiAnnotation> annotations, std::string_view language,
                              std::filesystem::path folder)
     : folder_(std::move(folder)), index_(pictured(std::move(annotations), folder_), language),
-      english_(primaryLanguage(language) == "en")
+      language_(primaryLanguage(language)), english_(language_ == "en")
 {
 }
 
-void PictureFinder::addClipArt(ClipArtIndex drawings, std::filesystem::path folder)
+void PictureFinder::addClipArt(ClipArtIndex drawings, std::filesystem::path folder,
+                               const std::vector<EmojiAnnotation>& english)
 {
     clipArt_ = std::move(drawings);
     clipArtFolder_ = std::move(folder);
+    if (!english_)
+        sharedWords_ = wordsSharedWithEnglish(index_.annotations(), english);
+}
+
+const ClipArt* PictureFinder::findClipArt(const std::string& word) const
+{
+    if (!clipArt_)
+        return nullptr;
+    if (english_)
+        return clipArt_->find(word);
+    // The drawings' titles are English: another language's word, or its
+    // singular or plural, only when it is English too.
+    for (const auto& form : formsOf(caseFoldKey(word), language_)) {
+        if (sharedWords_.contains(form))
+            return clipArt_->find(form);
+    }
+    return nullptr;
 }
 
 std::optional<FoundPicture> PictureFinder::find(const Entry& entry) const
 {
     if (auto emoji = findEmoji(entry))
         return emoji;
-    // The drawings' titles are English only.
-    const ClipArt* drawing = english_ && clipArt_ ? clipArt_->find(entry.word) : nullptr;
+    const ClipArt* drawing = findClipArt(entry.word);
     if (!drawing)
         return std::nullopt;
     const std::string shown = "clip art " + inQuotes(drawing->title);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace lumble {
@@ -25,7 +26,10 @@ public:
                   std::filesystem::path folder);
 
     // Drawings titled in English, beneath `folder`, for the words no emoji shows.
-    void addClipArt(ClipArtIndex drawings, std::filesystem::path folder);
+    // In another language, only for a word it shares with English: `english`,
+    // CLDR's English annotations, tell which (see wordsSharedWithEnglish).
+    void addClipArt(ClipArtIndex drawings, std::filesystem::path folder,
+                    const std::vector<EmojiAnnotation>& english = {});
 
     // The emoji named like the whole phrase ("*Santa* Claus"), else the best
     // for the word, else a drawing titled by it; nothing when none fits.
@@ -40,12 +44,22 @@ public:
 
 private:
     std::optional<FoundPicture> findEmoji(const Entry& entry) const;
+    const ClipArt* findClipArt(const std::string& word) const;
 
     std::filesystem::path folder_;
     EmojiIndex index_;
+    std::string language_; // its primary language: "fr"
     bool english_;
     std::optional<ClipArtIndex> clipArt_;
     std::filesystem::path clipArtFolder_;
+    std::unordered_set<std::string> sharedWords_; // the language's words that are English too
 };
+
+// The words of a language that are English words for the same thing: a word,
+// case folded, of an emoji's name or keywords both in the language and in
+// English ("table": 🏓 is "tennis de table" and "table tennis"). A word spelled
+// alike that CLDR gives to different emoji in each ("chat": a cat, a talk) is not.
+std::unordered_set<std::string> wordsSharedWithEnglish(const std::vector<EmojiAnnotation>& language,
+                                                       const std::vector<EmojiAnnotation>& english);
 
 } // namespace lumble

@@ -143,8 +143,12 @@ int run(const QCommandLineParser& parser, const Options& options)
     lumble::PictureFinder pictures(std::move(annotations), request.language, *folder);
     if (pictures.empty())
         return fail("there are no emoji names in the language \"" + request.language + "\"");
+    // The clip art's titles are English: in another language, only for its
+    // words that are English too ("table").
     if (lumble::primaryLanguage(request.language) == "en")
         lumble::addDebianClipArt(pictures);
+    else
+        lumble::addDebianClipArt(pictures, lumble::readEmojiAnnotations(lumble::debianCldr, "en"));
     return report(request, lumble::makeList(request, pictures));
 }
 

@@ -7,14 +7,14 @@
 
 namespace lumble {
 
-void addDebianClipArt(PictureFinder& pictures)
+void addDebianClipArt(PictureFinder& pictures, const std::vector<EmojiAnnotation>& english)
 {
     if (!std::filesystem::is_directory(debianClipArt))
         return;
     const auto cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
     const std::filesystem::path file = QFile::encodeName(cache + "/lumble/clipart-titles.tsv").toStdString();
     pictures.addClipArt(ClipArtIndex(cachedClipArtTitles(debianClipArt, debianClipArtFiles, file)),
-                        debianClipArt);
+                        debianClipArt, english);
 }
 
 } // namespace lumble

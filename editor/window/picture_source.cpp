@@ -25,9 +25,12 @@ PictureSource::Loaded load(const std::string& language)
     auto finder = std::make_shared<PictureFinder>(std::move(annotations), language, *folder);
     if (finder->empty())
         return {nullptr, PictureSource::tr("No emoji has a picture and a name in this language.")};
-    // As --make-list finds them: English words no emoji shows among the clip art's drawings.
+    // As --make-list finds them: words no emoji shows among the clip art's
+    // drawings, English words, or another language's words that are English too.
     if (primaryLanguage(language) == "en")
         addDebianClipArt(*finder);
+    else
+        addDebianClipArt(*finder, readEmojiAnnotations(debianCldr, "en"));
     return {finder, {}};
 }
 

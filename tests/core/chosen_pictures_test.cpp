@@ -99,5 +99,62 @@ TEST_F(PictureCandidatesTest, AreNoMoreThanAskedAndNoneForAWordWithoutPicture)
     EXPECT_TRUE(pictures.candidates({"xylophonium", "xylophonium"}, 4).empty());
 }
 
+// A French word reaches the English titles of the clip art only when CLDR
+// gives it to one emoji in English too: then it is an English word for the same thing.
+TEST(WordsSharedWithEnglish, AreTheWordsOneEmojiHasInBothLanguages)
+{
+    const std::vector<EmojiAnnotation> french{
+        {"\U0001F3D3", "ping-pong", {"balle", "raquette", "Tennis de table"}},
+        {"\U0001F408", "chat", {"animal", "chat"}},
+        {"\U0001F35E", "pain", {"pain", "miche"}},
+        {"\U0001F339", "rose", {"fleur", "rose"}},
+        {"\U0001F6B0", "eau potable", {"eau", "potable"}}};
+    const std::vector<EmojiAnnotation> english{
+        {"\U0001F3D3", "ping pong", {"ball", "bat", "table tennis"}},
+        {"\U0001F4AC", "speech balloon", {"chat", "dialog"}},
+        {"\U0001F915", "face with head-bandage", {"hurt", "pain"}},
+        {"\U0001F339", "rose", {"flower", "Rose"}},
+        {"\U0001F6B0", "potable water", {"drinking", "potable", "water"}}};
+    const auto shared = wordsSharedWithEnglish(french, english);
+    const std::pair<const char*, bool> words[] = {
+        {"table", true},   // a word of a keyword in each: "tennis de table", "table tennis"
+        {"rose", true},    // the name in each, whatever its case
+        {"potable", true}, // a word of the name in each
+        {"chat", false},   // a cat in French, a talk in English: no emoji has both
+        {"pain", false},   // bread in French, a hurt in English
+        {"tennis", true},  {"balle", false}, {"ball", false},
+    };
+    for (const auto& [word, isShared] : words)
+        EXPECT_EQ(shared.contains(word), isShared) << word;
+}
+
+TEST(PictureFinder, GivesAFrenchWordADrawingOnlyWhenItIsEnglishToo)
+{
+    testing::TempLibrary folder;
+    folder.addFile("emoji/1F3D3.svg", "<svg/>");
+    folder.addFile("emoji/1F408.svg", "<svg/>");
+    PictureFinder pictures({{"\U0001F3D3", "ping-pong", {"raquette", "tennis de table"}},
+                            {"\U0001F408", "chat", {"animal", "chat"}},
+                            {"\U0001F35E", "pain", {"pain"}}},
+                           "fr-CA", folder.root() / "emoji");
+    pictures.addClipArt(ClipArtIndex({{"furniture/table.svg", "Wooden Table", "Benji Park"},
+                                      {"office/chat.svg", "Chat window", ""},
+                                      {"people/pain.svg", "Back pain", ""}}),
+                        folder.root() / "clipart",
+                        {{"\U0001F3D3", "ping pong", {"ball", "table tennis"}},
+                         {"\U0001F4AC", "speech balloon", {"chat"}},
+                         {"\U0001F35E", "bread", {"loaf"}}});
+    const std::pair<const char*, const char*> picks[] = {
+        {"table", "clipart/furniture/table.svg"},
+        {"tables", "clipart/furniture/table.svg"}, // its singular is English too
+        {"chat", "emoji/1F408.svg"},               // the emoji first
+        {"pain", ""}, // bread has no picture, and "pain" is no English word for it
+    };
+    for (const auto& [word, file] : picks) {
+        const auto found = pictures.find({word, word});
+        EXPECT_EQ(found ? found->file.lexically_relative(folder.root()).string() : "", file) << word;
+    }
+}
+
 } // namespace
 } // namespace lumble

@@ -29,6 +29,11 @@ std::vector<EmojiAnnotation> englishEmoji()
         {"🍥", "fish cake with swirl", {"cake", "fish"}},
         {"🎂", "birthday cake", {"birthday", "cake"}},
         {"🌽", "ear of corn", {"corn", "ear"}},
+        {"🌈", "rainbow", {"rain", "rainbow"}},
+        {"🌧", "cloud with rain", {"cloud", "cloud with rain", "rain"}},
+        {"☔", "umbrella with rain drops", {"drop", "rain", "umbrella", "umbrella with rain drops"}},
+        {"🍕", "pizza", {"cheese", "pizza", "slice"}},
+        {"🧀", "cheese wedge", {"cheese"}},
     };
 }
 
@@ -53,6 +58,8 @@ TEST(EmojiIndex, picksTheEmojiThatShowsTheWord)
         {"cake", "birthday cake"},         // the shorter name
         {"corn", "ear of corn"},           // the noun after "of" is what is shown
         {"swirl", "fish cake with swirl"}, // only mentioned: "with" ends the head
+        {"rain", "cloud with rain"},       // a keyword its name holds too, not only a keyword
+        {"cheese", "cheese wedge"},        // the same in its head noun
         {"Santa Claus", "Santa Claus"},
     };
     for (const auto& pick : picks) {
@@ -65,10 +72,15 @@ TEST(EmojiIndex, putsTheHeadNounFirstInFrench)
 {
     const EmojiIndex index({{"📕", "livre fermé", {"livre", "livre fermé"}},
                             {"🚰", "eau potable", {"eau", "eau potable"}},
-                            {"🌊", "vague d’eau", {"eau", "vague"}}},
+                            {"🌊", "vague d’eau", {"eau", "vague"}},
+                            {"⚜", "fleur de lys", {"fleur de lys"}},
+                            {"💮", "fleur blanche", {"fleur", "fleur blanche"}}},
                            "fr");
-    const Pick picks[] = {
-        {"eau", "eau potable"}, {"livre", "livre fermé"}, {"ferme", ""}, {"fermé", "livre fermé"}};
+    const Pick picks[] = {{"eau", "eau potable"},
+                          {"livre", "livre fermé"},
+                          {"ferme", ""},
+                          {"fermé", "livre fermé"},
+                          {"fleur", "fleur blanche"}}; // CLDR does not call the lily a "fleur"
     for (const auto& pick : picks) {
         const auto* found = index.find(pick.word);
         EXPECT_EQ(found ? found->name : "", pick.name) << pick.word;
