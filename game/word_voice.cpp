@@ -13,13 +13,16 @@ std::string_view withoutLastExtension(std::string_view name)
     return dot == std::string_view::npos ? name : name.substr(0, dot);
 }
 
+bool namedLike(const FolderEntry& recording, std::string_view stem)
+{
+    return !recording.name.starts_with('.') && equalsIgnoringCase(withoutLastExtension(recording.name), stem);
+}
+
 std::optional<FolderEntry> firstNamed(const FolderListing& recordings, std::string_view stem)
 {
     std::optional<FolderEntry> first;
     for (const auto& entry : recordings.entries) {
-        if (entry.name.starts_with('.') || !equalsIgnoringCase(withoutLastExtension(entry.name), stem))
-            continue;
-        if (!first || entry.name < first->name)
+        if (namedLike(entry, stem) && (!first || entry.name < first->name))
             first = entry;
     }
     return first;
@@ -43,6 +46,16 @@ std::optional<FolderEntry> recordingFor(const FolderListing& recordings, const s
 }
 
 } // namespace
+
+std::vector<FolderEntry> recordingsOfItem(const FolderListing& recordings, const std::string& itemName)
+{
+    std::vector<FolderEntry> named;
+    for (const auto& entry : recordings.entries) {
+        if (namedLike(entry, withoutLastExtension(itemName)))
+            named.push_back(entry);
+    }
+    return named;
+}
 
 std::optional<std::string> speechLanguageOf(const TextFileReader& reader,
                                             const std::filesystem::path& wordList)

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace lumble {
 
@@ -37,6 +38,10 @@ bool libraryHasVoices(const FolderLister& lister, const EntryLookup& entries,
 // name, the first in name order, so a word always says the same.
 std::optional<Voice> voiceAmong(const FolderListing& recordings, const FolderEntry& item,
                                 const std::string& word, const std::optional<std::string>& speechLanguage);
+
+// Every recording among `recordings` named like the item, as voiceAmong()
+// compares names: the ones that go with the item when it is renamed or removed.
+std::vector<FolderEntry> recordingsOfItem(const FolderListing& recordings, const std::string& itemName);
 
 // The voice a word item will say when presented, where that can be told now:
 // its word to spell does not wait on a draw still to come. Nothing otherwise.

@@ -3,11 +3,16 @@
 #include "check/finding.h"
 #include "disk/disk_folder_lister.h"
 #include "disk/file_text_reader.h"
+#include "editor/library_edits.h"
 #include "editor/window/thumbnail.h"
 
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QFutureWatcher>
 #include <QHeaderView>
+#include <QInputDialog>
+#include <QMenu>
+#include <QMessageBox>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace lumble {
@@ -17,6 +22,10 @@ namespace {
 constexpr int thumbnailSide = 48;
 enum Column { name, phrase, word, findings };
 constexpr int pathRole = Qt::UserRole;
+// Where the row lies: its list's, group's and item's names as the disk has them.
+constexpr int placeRole = Qt::UserRole + 1;
+// What the adult typed for a word item, to edit: "I can see a *ship*".
+constexpr int entryRole = Qt::UserRole + 2;
 
 QString text(const std::string& utf8)
 {
@@ -50,6 +59,34 @@ QString wordsOf(const CheckedItem& item)
     return words.join(QStringLiteral(" / "));
 }
 
+void setPlace(QTreeWidgetItem& row, const LibraryPlace& place)
+{
+    row.setData(name, placeRole, QStringList{text(place.list), text(place.group), text(place.item)});
+}
+
+LibraryPlace placeOf(const QTreeWidgetItem& row)
+{
+    const QStringList names = row.data(name, placeRole).toStringList();
+    if (names.size() != 3)
+        return {};
+    return {names[0].toStdString(), names[1].toStdString(), names[2].toStdString()};
+}
+
+// The item as the adult would type it: the word alone, or the phrase with the
+// word between asterisks where the game hides it. Empty when it is drawn from
+// several words, which one line cannot say.
+QString typedEntry(const CheckedItem& item)
+{
+    if (item.plays.size() != 1)
+        return {};
+    const QString phrase = text(item.phrase).trimmed();
+    const QString word = text(item.plays.front().PhraseToSpell);
+    if (phrase.compare(word, Qt::CaseInsensitive) == 0)
+        return word;
+    const auto at = phrase.lastIndexOf(word, -1, Qt::CaseInsensitive);
+    return at < 0 ? QString() : phrase.left(at) + '*' + phrase.mid(at, word.size()) + '*' + phrase.mid(at + word.size());
+}
+
 LibraryCheck checked(const std::filesystem::path& words)
 {
     const DiskFolderLister lister;
@@ -67,6 +104,11 @@ LibraryTree::LibraryTree(std::filesystem::path words, QWidget* parent)
     setIconSize({thumbnailSide, thumbnailSide});
     header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     connect(this, &QTreeWidget::itemExpanded, this, &LibraryTree::drawPictures);
+    connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* row) {
+        const LibraryPlace place = row ? placeOf(*row) : LibraryPlace{};
+        emit choiceChanged(!place.list.empty() && place.item.empty(), !place.item.empty(),
+                           !place.item.empty() && !row->data(name, entryRole).toString().isEmpty());
+    });
     refresh();
 }
 
@@ -93,14 +135,20 @@ void LibraryTree::show(const LibraryCheck& check)
     }
     for (const auto& list : check.lists) {
         auto* listItem = new QTreeWidgetItem(this, {text(list.entry.name)});
+        const std::string listName = list.entry.path.filename().string();
+        setPlace(*listItem, {listName, {}, {}});
         addFindings(*listItem, list.findings);
         for (const auto& group : list.groups) {
             auto* groupItem = new QTreeWidgetItem(listItem, {text(group.entry.name)});
+            const std::string groupName = group.entry.path.filename().string();
+            setPlace(*groupItem, {listName, groupName, {}});
             addFindings(*groupItem, group.findings);
             for (const auto& item : group.items) {
                 auto* wordItem =
                     new QTreeWidgetItem(groupItem, {text(item.name), text(item.phrase), wordsOf(item)});
                 wordItem->setData(name, pathRole, QFile::decodeName((group.entry.path / item.name).c_str()));
+                setPlace(*wordItem, {listName, groupName, item.name});
+                wordItem->setData(name, entryRole, typedEntry(item));
                 addFindings(*wordItem, item.findings);
             }
         }
@@ -125,6 +173,79 @@ void LibraryTree::drawPictures(QTreeWidgetItem* group)
         if (!path.isEmpty() && item->icon(name).isNull())
             item->setIcon(name, thumbnail(QFile::encodeName(path).toStdString(), thumbnailSide));
     }
+}
+
+void LibraryTree::renameChosen()
+{
+    auto* row = currentItem();
+    const LibraryPlace place = row ? placeOf(*row) : LibraryPlace{};
+    if (place.list.empty() || !place.item.empty())
+        return;
+    const QString old = row->text(name);
+    bool accepted = false;
+    const QString renamed = QInputDialog::getText(this, place.group.empty() ? tr("Rename the list") : tr("Rename the group"),
+                                                  tr("New name of \"%1\":").arg(old), QLineEdit::Normal, old,
+                                                  &accepted)
+                                .trimmed();
+    if (accepted && renamed != old)
+        edited(renameFolder(words_, place, renamed.toStdString()));
+}
+
+void LibraryTree::changeChosenEntry()
+{
+    auto* row = currentItem();
+    const LibraryPlace place = row ? placeOf(*row) : LibraryPlace{};
+    const QString typed = row ? row->data(name, entryRole).toString() : QString();
+    if (place.item.empty() || typed.isEmpty())
+        return;
+    bool accepted = false;
+    const QString changed = QInputDialog::getText(this, tr("Change the word"),
+                                                  tr("The word, or a phrase with its word between asterisks:"),
+                                                  QLineEdit::Normal, typed, &accepted);
+    if (!accepted || changed.trimmed() == typed)
+        return;
+    const auto parsed = parseEntry(changed.toStdString());
+    if (const auto* problem = std::get_if<EntryProblem>(&parsed))
+        return edited(problem->sentence);
+    edited(changeEntry(words_, place, std::get<Entry>(parsed)));
+}
+
+void LibraryTree::removeChosen()
+{
+    auto* row = currentItem();
+    const LibraryPlace place = row ? placeOf(*row) : LibraryPlace{};
+    if (place.item.empty())
+        return;
+    if (QMessageBox::question(this, tr("Remove the word?"),
+                              tr("Remove \"%1\" and its recording from the library? This cannot be undone.")
+                                  .arg(row->text(name)),
+                              QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel) == QMessageBox::Yes)
+        edited(removeItem(words_, place));
+}
+
+void LibraryTree::edited(const std::string& problem)
+{
+    if (!problem.empty())
+        QMessageBox::warning(this, tr("Not changed"), text(problem));
+    refresh();
+}
+
+void LibraryTree::contextMenuEvent(QContextMenuEvent* event)
+{
+    auto* row = itemAt(viewport()->mapFromGlobal(event->globalPos()));
+    if (!row)
+        return;
+    setCurrentItem(row);
+    const LibraryPlace place = placeOf(*row);
+    QMenu menu(this);
+    if (!place.list.empty() && place.item.empty())
+        menu.addAction(tr("Rename..."), this, &LibraryTree::renameChosen);
+    if (!place.item.empty() && !row->data(name, entryRole).toString().isEmpty())
+        menu.addAction(tr("Change the word..."), this, &LibraryTree::changeChosenEntry);
+    if (!place.item.empty())
+        menu.addAction(tr("Remove..."), this, &LibraryTree::removeChosen);
+    if (!menu.isEmpty())
+        menu.exec(event->globalPos());
 }
 
 } // namespace lumble

@@ -20,9 +20,24 @@ public:
     // Checks the library again, after a list was added.
     void refresh();
 
+    // The adult's edits of the list, group or word chosen, each asked for
+    // first and written as the game reads names.
+    void renameChosen();
+    void changeChosenEntry();
+    void removeChosen();
+
+signals:
+    // What the chosen row allows: a list or group renamed, a word removed, and
+    // changed when one line can say it.
+    void choiceChanged(bool folderChosen, bool wordChosen, bool wordTypable);
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
 private:
     void show(const LibraryCheck& check);
     void drawPictures(QTreeWidgetItem* group);
+    void edited(const std::string& problem);
 
     std::filesystem::path words_;
 };

@@ -43,6 +43,19 @@ WordsWindow::WordsWindow(const std::filesystem::path& library, PictureSource& pi
     file->addSeparator();
     auto* quit = file->addAction(tr("&Quit"), qApp, &QApplication::closeAllWindows);
     quit->setShortcut(QKeySequence::Quit);
+
+    // The library's edits, for the row chosen in its tree.
+    auto* edit = menuBar()->addMenu(tr("&Edit"));
+    auto* rename = edit->addAction(tr("&Rename the list or group..."), tree, &LibraryTree::renameChosen);
+    auto* change = edit->addAction(tr("&Change the word..."), tree, &LibraryTree::changeChosenEntry);
+    auto* remove = edit->addAction(tr("Re&move the word..."), tree, &LibraryTree::removeChosen);
+    for (auto* action : {rename, change, remove})
+        action->setEnabled(false);
+    connect(tree, &LibraryTree::choiceChanged, this, [rename, change, remove](bool folder, bool word, bool typable) {
+        rename->setEnabled(folder);
+        change->setEnabled(typable);
+        remove->setEnabled(word);
+    });
     form->setFocus();
     resize(1100, 700);
 }

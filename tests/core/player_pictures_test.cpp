@@ -13,6 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 
 using testing::contentsOf;
+using testing::namesIn;
 
 std::vector<std::string> namesOf(const std::vector<Player>& players)
 {
@@ -36,15 +37,6 @@ protected:
                                         [&name](const Player& each) { return each.name == name; });
         EXPECT_NE(found, players_.end()) << name;
         return *found;
-    }
-
-    std::vector<std::string> filesIn(const fs::path& folder)
-    {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
     }
 
 private:
@@ -71,7 +63,7 @@ TEST_F(PlayerPicturesTest, AChildAddedRenamedAndRemovedAsTheGameSeesThem)
     ASSERT_EQ(addPlayer(words, "Zoë", photo), "");
     EXPECT_EQ(namesOf(playersOf(words)), std::vector<std::string>{"Zoë"});
     EXPECT_EQ(contentsOf(words / ".players" / "Zoë.png"), "an owl") << "its extension in lower case";
-    EXPECT_EQ(filesIn(words / ".players"), std::vector<std::string>{"Zoë.png"}) << "nothing half-made is left";
+    EXPECT_EQ(namesIn(words / ".players"), std::vector<std::string>{"Zoë.png"}) << "nothing half-made is left";
 
     EXPECT_NE(addPlayer(words, "zoë", photo), "") << "the same child twice";
     EXPECT_NE(addPlayer(words, "Ben", place.addFile("photos/notes.txt", "x")), "") << "no picture";
@@ -79,7 +71,7 @@ TEST_F(PlayerPicturesTest, AChildAddedRenamedAndRemovedAsTheGameSeesThem)
 
     ASSERT_EQ(renamePlayer(words, player("Zoë"), "ZOË"), "") << "only its case";
     ASSERT_EQ(renamePlayer(words, player("ZOË"), "Anna"), "");
-    EXPECT_EQ(filesIn(words / ".players"), std::vector<std::string>{"Anna.png"});
+    EXPECT_EQ(namesIn(words / ".players"), std::vector<std::string>{"Anna.png"});
 
     place.addFile("words/.results/Anna@pc1.csv", "rows");
     ASSERT_EQ(removePlayer(words, player("Anna")), "");

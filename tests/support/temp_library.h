@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lumble::testing {
 
@@ -29,5 +30,8 @@ private:
 
 // Every byte of the file; empty when it cannot be read.
 std::string contentsOf(const std::filesystem::path& file);
+
+// The names in the folder, hidden ones too, in byte order.
+std::vector<std::string> namesIn(const std::filesystem::path& folder);
 
 } // namespace lumble::testing

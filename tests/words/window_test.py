@@ -4,6 +4,7 @@ reads it: a new list of a few words is saved and is on the disk exactly as
 --make-list writes it, the real lumble-check passes it and the game plays it;
 a line that is no entry, or a name already taken, writes nothing; a picture
 the adult chose among the others, or a photo of their own, is the one copied;
+a word changed from the Edit menu renames its picture;
 words not saved are never lost without asking; on a French desktop it speaks
 French.
 
@@ -201,6 +202,28 @@ def chosen_pictures(window, library, work, lumble_check):
     check(report.returncode == 0, f"lumble-check passes the photo too: {report.returncode}\n{report.stdout}")
 
 
+def changed_word(window, library, lumble_check):
+    """A word of the saved list changed from the Edit menu: its picture takes
+    the new name, and the list still passes lumble-check."""
+    for folder in ("Animals", "words"):
+        window.click(wait_for(f"the row {folder}", lambda: window.all("table cell", folder)
+                              or window.all("tree item", folder))[0])
+        window.display.key("Right")
+    window.click(wait_for("the row cat.svg", lambda: window.all("table cell", "cat.svg")
+                          or window.all("tree item", "cat.svg"))[0])
+    window.display.key("alt+e")
+    window.click(window.one("menu item", "Change the word..."))
+    wait_for("the word's dialog", lambda: window.all("dialog"))
+    window.display.key("ctrl+a", "BackSpace")
+    window.display.type("My *cat* naps")
+    window.display.key("Return")
+    group = os.path.join(library, "Animals", "words")
+    wait_for("the picture renamed", lambda: "My cat naps.cat.svg" in os.listdir(group) and
+             "cat.svg" not in os.listdir(group))
+    report = subprocess.run([lumble_check, library], capture_output=True, text=True)
+    check(report.returncode == 0, f"lumble-check passes the changed list: {report.returncode}\n{report.stdout}")
+
+
 def unsaved_words(window):
     """Words typed and not saved are lost only once the adult says so."""
     window.type_into("Words, one a line", ["frog"])
@@ -236,6 +259,7 @@ def run(args):
             new_list(window, library, reference, args)
             taken_name(window, library)
             chosen_pictures(window, library, work, args.lumble_check)
+            changed_word(window, library, args.lumble_check)
             unsaved_words(window)
             # The game last, once the window is closed: without a window manager,
             # a full-screen game left over the window is all the display gives back.

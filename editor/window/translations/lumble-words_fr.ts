@@ -73,6 +73,50 @@ image : %3</translation>
 <context>
     <name>lumble::LibraryTree</name>
     <message>
+        <source>Rename the list</source>
+        <translation>Renommer la liste</translation>
+    </message>
+    <message>
+        <source>Rename the group</source>
+        <translation>Renommer le groupe</translation>
+    </message>
+    <message>
+        <source>New name of "%1":</source>
+        <translation>Nouveau nom de « %1 » :</translation>
+    </message>
+    <message>
+        <source>Change the word</source>
+        <translation>Changer le mot</translation>
+    </message>
+    <message>
+        <source>The word, or a phrase with its word between asterisks:</source>
+        <translation>Le mot, ou une phrase avec son mot entre astérisques :</translation>
+    </message>
+    <message>
+        <source>Remove the word?</source>
+        <translation>Retirer le mot ?</translation>
+    </message>
+    <message>
+        <source>Remove "%1" and its recording from the library? This cannot be undone.</source>
+        <translation>Retirer « %1 » et son enregistrement de la bibliothèque ? Ce ne peut pas être défait.</translation>
+    </message>
+    <message>
+        <source>Not changed</source>
+        <translation>Rien n’a changé</translation>
+    </message>
+    <message>
+        <source>Rename...</source>
+        <translation>Renommer...</translation>
+    </message>
+    <message>
+        <source>Change the word...</source>
+        <translation>Changer le mot...</translation>
+    </message>
+    <message>
+        <source>Remove...</source>
+        <translation>Retirer...</translation>
+    </message>
+    <message>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
@@ -203,6 +247,22 @@ Enregistrer la liste sans eux ?</translation>
 </context>
 <context>
     <name>lumble::WordsWindow</name>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;Rename the list or group...</source>
+        <translation>&amp;Renommer la liste ou le groupe...</translation>
+    </message>
+    <message>
+        <source>&amp;Change the word...</source>
+        <translation>&amp;Changer le mot...</translation>
+    </message>
+    <message>
+        <source>Re&amp;move the word...</source>
+        <translation>Re&amp;tirer le mot...</translation>
+    </message>
     <message>
         <source>P&amp;rogress</source>
         <translation>P&amp;rogrès</translation>

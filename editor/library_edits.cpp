@@ -1,0 +1,115 @@
+#include "editor/library_edits.h"
+
+#include "disk/disk_folder_lister.h"
+#include "disk/open_folder.h"
+#include "editor/in_quotes.h"
+#include "editor/make_list.h"
+#include "game/word_voice.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <vector>
+
+namespace lumble {
+
+namespace {
+
+std::string failed(const std::string& what)
+{
+    return what + ": " + std::strerror(errno) + ".";
+}
+
+std::optional<OpenFolder> openAt(const std::filesystem::path& library, const std::string& list,
+                                 const std::string& group)
+{
+    auto folder = OpenFolder::open(library);
+    if (folder && !list.empty())
+        folder = folder->folder(list);
+    if (folder && !group.empty())
+        folder = folder->folder(group);
+    return folder;
+}
+
+// The file names of the item's recordings, as the disk has them.
+std::vector<std::string> recordingNames(const std::filesystem::path& library, const LibraryPlace& place)
+{
+    const auto recordings = DiskFolderLister{}.list(library / place.list / place.group / voiceFolderName);
+    std::vector<std::string> names;
+    for (const auto& recording : recordingsOfItem(recordings, place.item))
+        names.push_back(recording.path.filename().string());
+    return names;
+}
+
+std::string extensionOf(const std::string& name)
+{
+    const auto dot = name.rfind('.');
+    return dot == std::string::npos ? std::string() : name.substr(dot);
+}
+
+} // namespace
+
+std::string renameFolder(const std::filesystem::path& library, const LibraryPlace& place, const std::string& to)
+{
+    const bool group = !place.group.empty();
+    if (auto problem = nameProblem(to, group ? "group" : "list"); !problem.empty())
+        return problem;
+    const auto parent = openAt(library, group ? place.list : std::string(), {});
+    const std::string& from = group ? place.group : place.list;
+    if (!parent || !parent->renameFree(from, to))
+        return failed("Cannot rename " + inQuotes(from) + " as " + inQuotes(to));
+    return parent->flush() ? std::string() : failed("Cannot save the new name");
+}
+
+std::string changeEntry(const std::filesystem::path& library, const LibraryPlace& place, const Entry& entry)
+{
+    const auto group = openAt(library, place.list, place.group);
+    if (!group)
+        return failed("Cannot open the group " + inQuotes(place.group));
+    const auto voices = group->folder(voiceFolderName);
+    struct Rename {
+        const OpenFolder* folder;
+        std::string from;
+        std::string to;
+    };
+    // The picture first: once it has its new name the game asks for the new
+    // word, and a recording left behind only falls back to the computer voice.
+    std::vector<Rename> renames{{&*group, place.item, itemName(entry, extensionOf(place.item))}};
+    for (const auto& recording : voices ? recordingNames(library, place) : std::vector<std::string>{})
+        renames.push_back({&*voices, recording, itemName(entry, extensionOf(recording))});
+    std::erase_if(renames, [](const Rename& rename) { return rename.from == rename.to; });
+    // Every new name is looked at before anything is renamed, so a name taken
+    // leaves the item as it was, its recordings with it.
+    for (auto each = renames.begin(); each != renames.end(); ++each) {
+        const bool twice = std::any_of(renames.begin(), each, [&each](const Rename& earlier) {
+            return earlier.folder == each->folder && earlier.to == each->to;
+        });
+        if (twice || each->folder->file(each->to))
+            return "There is already " + inQuotes(each->to) + " beside " + inQuotes(each->from) + ".";
+    }
+    for (const auto& rename : renames) {
+        if (!rename.folder->renameFree(rename.from, rename.to))
+            return failed("Cannot rename " + inQuotes(rename.from) + " as " + inQuotes(rename.to));
+    }
+    return group->flush() && (!voices || voices->flush()) ? std::string() : failed("Cannot save the new names");
+}
+
+std::string removeItem(const std::filesystem::path& library, const LibraryPlace& place)
+{
+    const auto group = openAt(library, place.list, place.group);
+    if (!group)
+        return failed("Cannot open the group " + inQuotes(place.group));
+    // Its recordings first: a picture left behind is still a whole word item.
+    if (const auto voices = group->folder(voiceFolderName)) {
+        for (const auto& recording : recordingNames(library, place)) {
+            if (!voices->removeAll(recording))
+                return failed("Cannot remove the recording " + inQuotes(recording));
+        }
+    }
+    if (!group->removeAll(place.item))
+        return failed("Cannot remove " + inQuotes(place.item));
+    return group->flush() ? std::string() : failed("Cannot save the removal");
+}
+
+} // namespace lumble

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "editor/entry.h"
+
+#include <filesystem>
+#include <string>
+
+namespace lumble {
+
+// Where a word list, a group or a word item lies in the library: its names as
+// the disk has them, each one plain name, reached from the library's folder
+// without following a link.
+struct LibraryPlace {
+    std::string list;
+    std::string group; // empty for the list itself
+    std::string item;  // empty for a list or a group
+};
+
+// Each returns the problem in one sentence, or empty. A rename never replaces
+// anything: a name already taken is a problem.
+
+// Gives the list or group at `place` the name `to`.
+std::string renameFolder(const std::filesystem::path& library, const LibraryPlace& place, const std::string& to);
+
+// Gives the word item at `place` the phrase and word of `entry`, keeping its
+// picture's extension; the recordings named like it take the new name too.
+std::string changeEntry(const std::filesystem::path& library, const LibraryPlace& place, const Entry& entry);
+
+// Removes the word item at `place`, and the recordings named like it.
+std::string removeItem(const std::filesystem::path& library, const LibraryPlace& place);
+
+} // namespace lumble
