@@ -128,16 +128,24 @@ def record(window, sound, microphone, args):
     wait_for("a row for each entry", lambda: len(window.rows()) == 2)
     button = window.one("push button", 'Record "ship"')
     check(button.getState().contains(window.pyatspi.STATE_ENABLED), "the microphone can be used")
+    # The first take with the mouse, the second from the keyboard: the pressed button keeps the focus.
     for take in range(2):
-        window.click(button)
+        if take == 0:
+            window.click(button)
+        else:
+            window.display.key("space")
         stop = window.one("push button", 'Stop recording "ship"')
         microphone.say()
-        if take == 0 and args.screenshot:
-            check(window.display.screenshot(args.screenshot), "the screenshot is taken")
-        window.click(stop)
+        if take == 0:
+            window.click(stop)
+        else:
+            window.display.key("space")
         wait_for("the recording in the row", lambda: any(
             row.startswith("ship;") and "voice: your recording" in row for row in window.rows()))
         button = window.one("push button", 'Record "ship" again')
+        check(button.getState().contains(window.pyatspi.STATE_FOCUSED), "the button keeps the keyboard's focus")
+    if args.screenshot:
+        check(window.display.screenshot(args.screenshot), "the screenshot is taken")
     check(not any("voice:" in row for row in window.rows() if row.startswith("cat;")),
           "the other row keeps the computer voice")
     # Typing on rebuilds the rows: the recording stays with its entry.
