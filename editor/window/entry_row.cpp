@@ -8,6 +8,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -61,18 +62,23 @@ EntryRow::EntryRow(const Entry& entry, const std::vector<FoundPicture>& candidat
         layout->addWidget(button);
         candidates_.emplace_back(button, candidate);
     }
+    // The voice's two buttons over the picture's, so the text keeps the room to say both.
+    auto* actions = new QGridLayout;
     auto* hear = new QPushButton(tr("Hear"), this);
     hear->setAccessibleName(tr("Hear \"%1\"").arg(text(entry.phrase)));
     connect(hear, &QPushButton::clicked, this, [this] { emit hearAsked(entry_); });
-    layout->addWidget(hear);
-    record_ = new QPushButton(this);
+    actions->addWidget(hear, 0, 0);
+    // As wide as its longest text, so the rows' buttons line up whatever each says.
+    record_ = new QPushButton(tr("Record again"), this);
+    record_->setMinimumWidth(record_->sizeHint().width());
     connect(record_, &QPushButton::clicked, this, [this] { emit recordAsked(entry_); });
-    layout->addWidget(record_);
+    actions->addWidget(record_, 0, 1);
     auto* own = new QPushButton(tr("Own picture..."), this);
     own->setAccessibleName(tr("Your own picture for \"%1\"").arg(text(entry.phrase)));
     own->setToolTip(tr("Choose a picture file; you can also drop one here or paste one with Ctrl+V."));
     connect(own, &QPushButton::clicked, this, &EntryRow::chooseOwnPicture);
-    layout->addWidget(own);
+    actions->addWidget(own, 1, 0, 1, 2);
+    layout->addLayout(actions);
     showVoice(voice);
 }
 
