@@ -198,6 +198,8 @@ DesktopSound& NewListForm::sound()
 
 void NewListForm::hear(const Entry& entry)
 {
+    // Hear during a recording ends it: the adult wants to hear what was said.
+    stopRecording();
     if (const auto recorded = recordings_.find(keyOf(entry)); recorded != recordings_.end())
         return sound().play(recorded->second);
     // As the game says it: the word, then the phrase it stands in.
