@@ -72,8 +72,8 @@ void Microphone::end(const QString& problem)
     // Told once the source's own signal has returned: the listener deletes the source.
     QMetaObject::invokeMethod(
         this,
-        [this, problem, take = takes_] {
-            if (source_ && take == takes_)
+        [this, problem, started = takes_] {
+            if (source_ && started == takes_)
                 emit ended(problem);
         },
         Qt::QueuedConnection);

@@ -104,21 +104,38 @@ def check_stored(path):
     return len(samples) / rate
 
 
+STEP = 0.05  # seconds of sound judged at a time
+
+
 def heard_pitch(sound, since):
     """The pitch that makes up the first sound heard after since, or None for other sound (the computer voice)."""
-    step = 0.05
     cursor = [since]
 
     def probe():
-        while cursor[0] + 2 * step < sound.recorded:
-            span = sound.span(cursor[0], cursor[0] + step)
-            cursor[0] += step
+        while cursor[0] + 2 * STEP < sound.recorded:
+            span = sound.span(cursor[0], cursor[0] + STEP)
+            cursor[0] += STEP
             if span and max(abs(sample) for sample in span) > 300:
                 # The second window: the first may hold the sound's start.
-                return [dominant(sound.span(cursor[0], cursor[0] + step), [PITCH])]
+                return [dominant(sound.span(cursor[0], cursor[0] + STEP), [PITCH])]
         return None
 
     return wait_for("a sound from the window", probe)[0]
+
+
+def wait_for_recording(sound, since):
+    """Waits for the recording's pitch to be heard after since, whatever sounds before it."""
+    cursor = [since]
+
+    def probe():
+        while cursor[0] + STEP < sound.recorded:
+            span = sound.span(cursor[0], cursor[0] + STEP)
+            cursor[0] += STEP
+            if dominant(span, [PITCH]) == PITCH:
+                return True
+        return None
+
+    wait_for("the recording heard", probe)
 
 
 def record(window, sound, microphone, args):
@@ -190,11 +207,8 @@ def played(session, sound, args, library, work):
         wait_for("Word Complete!", lambda: lumble.shown("label", "Word Complete!"))
         since = lumble.key("Return")
         wait_for("the page of ship", lambda: lumble.shown("label", "****"))
-        # The computer voice saying "cat" again may still be heard: wait for the recording.
-        pitch = wait_for("the recording", lambda: heard_pitch(sound, since) == PITCH or None)
-    else:
-        pitch = heard_pitch(sound, since) == PITCH
-    check(pitch, "the game plays the recording of ship")
+    # Heard at all: the computer voice saying "cat" again may sound before it.
+    wait_for_recording(sound, since)
     lumble.key("ctrl+q")
     check(lumble.wait_exit() == 0, "the game quits")
 
