@@ -15,6 +15,26 @@ namespace {
 // What a voice is played at: the recording needs no resampling.
 constexpr int recordingRate = 48000;
 
+// PulseAudio's source of what the loudspeakers play: recording it would take
+// the computer's own sound, not the adult's voice.
+bool isMonitor(const QAudioDevice& device)
+{
+    return device.id().endsWith(".monitor");
+}
+
+// The desktop's microphone: the default input, else any that is no monitor
+// (one just plugged in, before the sound server makes it the default).
+QAudioDevice microphoneDevice()
+{
+    if (const QAudioDevice device = QMediaDevices::defaultAudioInput();
+        !device.isNull() && !isMonitor(device))
+        return device;
+    for (const QAudioDevice& device : QMediaDevices::audioInputs())
+        if (!isMonitor(device))
+            return device;
+    return {};
+}
+
 QAudioFormat formatFor(const QAudioDevice& device)
 {
     QAudioFormat format;
@@ -32,7 +52,7 @@ Microphone::~Microphone() = default;
 
 QString Microphone::problem()
 {
-    if (QMediaDevices::defaultAudioInput().isNull())
+    if (microphoneDevice().isNull())
         return tr("no microphone found, or no sound server running");
     return {};
 }
@@ -40,7 +60,7 @@ QString Microphone::problem()
 QString Microphone::start()
 {
     stop();
-    const QAudioDevice device = QMediaDevices::defaultAudioInput();
+    const QAudioDevice device = microphoneDevice();
     if (device.isNull())
         return problem();
     format_ = formatFor(device);

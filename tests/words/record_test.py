@@ -4,7 +4,7 @@ of the test's own: a PulseAudio pipe source fed silence and, when the word is
 said, a quiet tone. The recording is heard in the window instead of the
 computer voice, is saved in the list's .voice folder trimmed of the silence
 around the tone and levelled as the game levels a phone memo, and the game
-plays it. Without a sound server the button is disabled and says why.
+plays it. Without a microphone the button is disabled and says why.
 
 Usage: record_test.py --lumble-words BIN --lumble-check BIN --lumble BIN [--screenshot FILE]
 """
@@ -167,8 +167,9 @@ def record(window, sound, microphone, args):
           "the other row keeps the computer voice")
     # Typing on rebuilds the rows: the recording stays with its entry.
     window.type_into("Words, one a line", ["cat", "ship"])
-    wait_for("the recording kept", lambda: any(
-        row.startswith("ship;") and "voice: your recording" in row for row in window.rows()))
+    wait_for("the rows shown again, the recording kept", lambda: [
+        (row.split(";")[0], "voice: your recording" in row) for row in window.rows()] == [
+        ("cat", False), ("ship", True)])
     since = window.display.click(*center(window, window.one("push button", 'Hear "ship"')))
     check(heard_pitch(sound, since) == PITCH, "Hear plays the recording")
     since = window.display.click(*center(window, window.one("push button", 'Hear "cat"')))
@@ -213,16 +214,39 @@ def played(session, sound, args, library, work):
     check(lumble.wait_exit() == 0, "the game quits")
 
 
-def without_microphone(session, args, library, sound, work):
-    """No sound server: the button is disabled and says why; the rest of the window works."""
-    sound.close()
+def record_button(window, phrase):
+    return wait_for("the Record button", lambda: window.all("push button", contains=f'Record "{phrase}"'))[0]
+
+
+def without_microphone(session, args, library, work):
+    """A sound server that offers only its loudspeaker's monitor, then no sound
+    server at all: the button is disabled and says why, and the rest of the
+    window works; a microphone plugged in meanwhile enables it at the next word typed."""
+    bare = SoundServer(os.path.join(work, "bare"))
+    try:
+        window = Window(session.start_program([args.lumble_words, "--library", library]), session.display)
+        window.type_into("Words, one a line", ["duck"])
+        wait_for("the row", lambda: len(window.rows()) == 1)
+        button = record_button(window, "duck")
+        check(not button.getState().contains(window.pyatspi.STATE_ENABLED) and "microphone" in button.name,
+              f"only the monitor: the button is disabled and says why: {button.name}")
+        subprocess.run(["pactl", "load-module", "module-sine-source", "source_name=plugged"], check=True,
+                       stdout=subprocess.DEVNULL)
+        # Found as the rows are shown again, at the next word typed.
+        window.type_into("Words, one a line", ["duck", "cat"])
+        wait_for("the button enabled", lambda: record_button(window, "cat").getState().contains(
+            window.pyatspi.STATE_ENABLED))
+        window.process.terminate()
+        window.process.wait(timeout=10)
+    finally:
+        bare.close()
     without_sound(work)
     window = Window(session.start_program([args.lumble_words, "--library", library]), session.display)
     window.type_into("Words, one a line", ["duck"])
     wait_for("the row", lambda: len(window.rows()) == 1)
-    button = wait_for("the disabled button", lambda: window.all("push button", contains='Record "duck": '))[0]
-    check(not button.getState().contains(window.pyatspi.STATE_ENABLED), "the button is disabled")
-    check("microphone" in button.name, f"it says why: {button.name}")
+    button = record_button(window, "duck")
+    check(not button.getState().contains(window.pyatspi.STATE_ENABLED) and "microphone" in button.name,
+          f"no sound server: the button is disabled and says why: {button.name}")
     window.process.terminate()
     window.process.wait(timeout=10)
 
@@ -246,7 +270,8 @@ def run(args):
             window.display.key("ctrl+q")
             check(window.process.wait(timeout=10) == 0, "the window closes once the list is saved")
             played(session, sound, args, library, work)
-            without_microphone(session, args, library, sound, work)
+            sound.close()
+            without_microphone(session, args, library, work)
         except Failure as failure:
             session.keep_screen("record_test.png")
             print(f"record_test: {failure}", file=sys.stderr)
