@@ -19,6 +19,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace lumble {
 
 namespace {
@@ -69,8 +71,13 @@ EntryRow::EntryRow(const Entry& entry, const std::vector<FoundPicture>& candidat
     connect(hear, &QPushButton::clicked, this, [this] { emit hearAsked(entry_); });
     actions->addWidget(hear, 0, 0);
     // As wide as its longest text, so the rows' buttons line up whatever each says.
-    record_ = new QPushButton(tr("Record again"), this);
-    record_->setMinimumWidth(record_->sizeHint().width());
+    record_ = new QPushButton(this);
+    int widest = 0;
+    for (const QString& said : {tr("Record"), tr("Stop"), tr("Record again")}) {
+        record_->setText(said);
+        widest = std::max(widest, record_->sizeHint().width());
+    }
+    record_->setMinimumWidth(widest);
     connect(record_, &QPushButton::clicked, this, [this] { emit recordAsked(entry_); });
     actions->addWidget(record_, 0, 1);
     auto* own = new QPushButton(tr("Own picture..."), this);
