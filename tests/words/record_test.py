@@ -21,7 +21,7 @@ import wave
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 from sound_analysis import dominant  # noqa: E402
-from sound_server import RATE, SoundServer  # noqa: E402
+from sound_server import SoundServer  # noqa: E402
 from window_test import Window  # noqa: E402
 from x_session import Failure, Session, check, in_private_bus, install_program, skip_without, wait_for, \
     without_sound  # noqa: E402
