@@ -62,6 +62,13 @@ void DesktopSound::stopVoice()
     voicePlayer_.stop();
 }
 
+void DesktopSound::play(std::shared_ptr<const Pcm> sound)
+{
+    // A voice still being made would otherwise follow it.
+    voicePlayer_.stop();
+    soundPlayer_.playVoice(std::move(sound));
+}
+
 void DesktopSound::prepare(const Voice& voice)
 {
     voicePlayer_.prepare(voice);

@@ -26,6 +26,8 @@ public:
     void say(const Voice& voice) override;
     void stopVoice() override;
     void prepare(const Voice& voice) override;
+    // Plays a sound made already, in place of the voice.
+    void play(std::shared_ptr<const Pcm> sound);
 
     // Runs on the user-interface thread, once for each recording that cannot be
     // played and each language no computer voice speaks.

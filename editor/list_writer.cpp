@@ -30,6 +30,16 @@ std::string writeProblem(const std::filesystem::path& library)
     return "cannot write the list in " + library.string() + ": " + reason();
 }
 
+// The item's recording, named as the game looks it up: the item's name less its extension.
+bool writeVoice(const OpenFolder& group, const NewItem& item)
+{
+    const auto voices = group.madeFolder(voiceFolderName, 0755);
+    const std::string name = std::filesystem::path(item.name).stem().string() + ".wav";
+    return voices &&
+           voices->writeFile(name, {reinterpret_cast<const char*>(item.voice.data()), item.voice.size()}) &&
+           voices->flush();
+}
+
 // Fills the list being made; the problem in one sentence, or empty.
 std::string fill(const std::filesystem::path& library, const OpenFolder& made, const NewList& list)
 {
@@ -41,7 +51,8 @@ std::string fill(const std::filesystem::path& library, const OpenFolder& made, c
         const auto from = OpenFolder::open(item.picture.parent_path());
         if (!from || !from->file(item.picture.filename().string()))
             return "cannot read the picture " + item.picture.string() + ": " + reason();
-        if (!group->copyFile(*from, item.picture.filename().string(), item.name))
+        if (!group->copyFile(*from, item.picture.filename().string(), item.name) ||
+            (!item.voice.empty() && !writeVoice(*group, item)))
             return writeProblem(library);
     }
     if (!made.writeFile(speechFileName, list.language + "\n") ||

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -9,6 +10,9 @@ namespace lumble {
 struct NewItem {
     std::string name;              // the word item's name, one plain name
     std::filesystem::path picture; // the picture copied under that name
+    // The adult's recording of it as a WAV file, kept in the group's voice
+    // folder under the item's name; empty: the list's computer voice says it.
+    std::vector<std::uint8_t> voice;
 };
 
 struct NewList {

@@ -56,7 +56,8 @@ FoundPicture ownPicture(const std::filesystem::path& file)
     return {file, "the adult's own picture " + file.filename().string(), "the adult's own picture"};
 }
 
-ListOutcome makeList(const ListRequest& request, const PictureChoice& pictureOf)
+ListOutcome makeList(const ListRequest& request, const PictureChoice& pictureOf,
+                     const RecordingChoice& recordingOf)
 {
     ListOutcome outcome;
     NewList list{request.name, request.group, request.language, {}, {}};
@@ -70,7 +71,8 @@ ListOutcome makeList(const ListRequest& request, const PictureChoice& pictureOf)
         }
         outcome.lines.push_back(entry.word + ": " + picture->shown);
         const std::string name = itemName(entry, pictureExtension(picture->file));
-        list.items.push_back({name, picture->file});
+        list.items.push_back(
+            {name, picture->file, recordingOf ? recordingOf(entry) : std::vector<std::uint8_t>{}});
         list.licences += request.group + "/" + name + ": " + picture->credit + "\n";
     }
     if (list.items.empty()) {

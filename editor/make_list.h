@@ -3,6 +3,7 @@
 #include "editor/entry.h"
 #include "editor/picture_finder.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -36,9 +37,14 @@ ListOutcome makeList(const ListRequest& request, const PictureFinder& pictures);
 // The picture an entry gets, chosen by the adult; nothing leaves it out.
 using PictureChoice = std::function<std::optional<FoundPicture>(const Entry&)>;
 
+// The adult's recording of an entry as a WAV file; empty for none.
+using RecordingChoice = std::function<std::vector<std::uint8_t>(const Entry&)>;
+
 // The same with the pictures chosen: found ones, or the adult's own files,
-// each copied under the entry's name with its own extension.
-ListOutcome makeList(const ListRequest& request, const PictureChoice& pictureOf);
+// each copied under the entry's name with its own extension, and with the
+// adult's recordings, if any.
+ListOutcome makeList(const ListRequest& request, const PictureChoice& pictureOf,
+                     const RecordingChoice& recordingOf = {});
 
 // The adult's own picture as the list credits it.
 FoundPicture ownPicture(const std::filesystem::path& file);

@@ -335,20 +335,6 @@ const AVStream* soundStream(AVFormatContext& format, const AVCodec*& codecType, 
     return format.streams[index];
 }
 
-// A phone memo's room noise and taps around the word are not played.
-void keepSpeech(DecodedRecording& decoded)
-{
-    auto& samples = decoded.pcm.samples;
-    decoded.decodedSeconds = static_cast<double>(samples.size()) / playRate;
-    const auto span = speechSpan(decoded.pcm);
-    if (!span) {
-        samples.clear();
-        return;
-    }
-    samples.resize(span->end);
-    samples.erase(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(span->begin));
-}
-
 } // namespace
 
 DecodedRecording decodeRecording(ByteSource& bytes)
@@ -379,7 +365,9 @@ DecodedRecording decodeRecording(ByteSource& bytes)
         return decoded;
     decoded.seconds = containerSeconds(*format, *stream);
     decodeSound(*format, *stream, *codecType, reader, decoded);
-    keepSpeech(decoded);
+    decoded.decodedSeconds = static_cast<double>(decoded.pcm.samples.size()) / playRate;
+    // A phone memo's room noise and taps around the word are not played.
+    keepSpeech(decoded.pcm);
     return decoded;
 }
 

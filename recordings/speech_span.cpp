@@ -93,4 +93,17 @@ std::optional<SampleSpan> speechSpan(const Pcm& pcm)
     return SampleSpan{begin > before ? begin - before : 0, std::min(pcm.samples.size(), end + after)};
 }
 
+bool keepSpeech(Pcm& pcm)
+{
+    const auto span = speechSpan(pcm);
+    auto& samples = pcm.samples;
+    if (!span) {
+        samples.clear();
+        return false;
+    }
+    samples.resize(span->end);
+    samples.erase(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(span->begin));
+    return true;
+}
+
 } // namespace lumble

@@ -22,4 +22,8 @@ struct SampleSpan {
 // recording holds noise or silence alone.
 std::optional<SampleSpan> speechSpan(const Pcm& pcm);
 
+// Cuts the sound down to its speech span, as the game plays a recording;
+// false, and nothing left, when it holds no speech.
+bool keepSpeech(Pcm& pcm);
+
 } // namespace lumble

@@ -8,6 +8,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -17,6 +18,8 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace lumble {
 
@@ -33,10 +36,11 @@ QString text(const std::string& utf8)
 } // namespace
 
 EntryRow::EntryRow(const Entry& entry, const std::vector<FoundPicture>& candidates,
-                   const std::optional<FoundPicture>& chosen, QWidget* parent)
+                   const std::optional<FoundPicture>& chosen, const RowVoice& voice, QWidget* parent)
     : QWidget(parent), entry_(entry), chosen_(chosen               ? chosen
                                               : candidates.empty() ? std::nullopt
-                                                                   : std::optional(candidates.front()))
+                                                                   : std::optional(candidates.front())),
+      voice_(voice)
 {
     setAcceptDrops(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -60,16 +64,29 @@ EntryRow::EntryRow(const Entry& entry, const std::vector<FoundPicture>& candidat
         layout->addWidget(button);
         candidates_.emplace_back(button, candidate);
     }
+    // The voice's two buttons over the picture's, so the text keeps the room to say both.
+    auto* actions = new QGridLayout;
     auto* hear = new QPushButton(tr("Hear"), this);
     hear->setAccessibleName(tr("Hear \"%1\"").arg(text(entry.phrase)));
     connect(hear, &QPushButton::clicked, this, [this] { emit hearAsked(entry_); });
-    layout->addWidget(hear);
+    actions->addWidget(hear, 0, 0);
+    // As wide as its longest text, so the rows' buttons line up whatever each says.
+    record_ = new QPushButton(this);
+    int widest = 0;
+    for (const QString& said : {tr("Record"), tr("Stop"), tr("Record again")}) {
+        record_->setText(said);
+        widest = std::max(widest, record_->sizeHint().width());
+    }
+    record_->setMinimumWidth(widest);
+    connect(record_, &QPushButton::clicked, this, [this] { emit recordAsked(entry_); });
+    actions->addWidget(record_, 0, 1);
     auto* own = new QPushButton(tr("Own picture..."), this);
     own->setAccessibleName(tr("Your own picture for \"%1\"").arg(text(entry.phrase)));
     own->setToolTip(tr("Choose a picture file; you can also drop one here or paste one with Ctrl+V."));
     connect(own, &QPushButton::clicked, this, &EntryRow::chooseOwnPicture);
-    layout->addWidget(own);
-    showChosen();
+    actions->addWidget(own, 1, 0, 1, 2);
+    layout->addLayout(actions);
+    showVoice(voice);
 }
 
 EntryRow::EntryRow(const QString& problem, QWidget* parent) : QWidget(parent)
@@ -81,6 +98,28 @@ EntryRow::EntryRow(const QString& problem, QWidget* parent) : QWidget(parent)
     text_->setStyleSheet(QStringLiteral("color: #b00020"));
     text_->setAccessibleName(tr("Not an entry: %1").arg(problem));
     layout->addWidget(text_, 1);
+}
+
+void EntryRow::showVoice(const RowVoice& voice)
+{
+    voice_ = voice;
+    const QString phrase = text(entry_.phrase);
+    record_->setEnabled(voice.microphoneProblem.isEmpty());
+    if (!voice.microphoneProblem.isEmpty()) {
+        record_->setText(tr("Record"));
+        record_->setAccessibleName(tr("Record \"%1\": %2").arg(phrase, voice.microphoneProblem));
+        record_->setToolTip(tr("Cannot record: %1").arg(voice.microphoneProblem));
+    } else if (voice.recording) {
+        record_->setText(tr("Stop"));
+        record_->setAccessibleName(tr("Stop recording \"%1\"").arg(phrase));
+        record_->setToolTip(tr("Stop recording; the silence before and after the word is left out."));
+    } else {
+        record_->setText(voice.recordedSeconds ? tr("Record again") : tr("Record"));
+        record_->setAccessibleName(voice.recordedSeconds ? tr("Record \"%1\" again").arg(phrase)
+                                                         : tr("Record \"%1\"").arg(phrase));
+        record_->setToolTip(tr("Record your own voice saying the word; press again to stop."));
+    }
+    showChosen();
 }
 
 void EntryRow::showChosen()
@@ -103,6 +142,11 @@ void EntryRow::showChosen()
         text_->setText(tr("%1\nword: %2\npicture: %3").arg(phrase, word, text(chosen_->shown)));
         text_->setStyleSheet({});
     }
+    if (voice_.recording)
+        text_->setText(text_->text() + QLatin1Char('\n') + tr("voice: recording..."));
+    else if (voice_.recordedSeconds)
+        text_->setText(text_->text() + QLatin1Char('\n') +
+                       tr("voice: your recording, %L1 s").arg(*voice_.recordedSeconds, 0, 'f', 1));
     setAccessibleName(text_->text().replace(QLatin1Char('\n'), QStringLiteral("; ")));
     text_->setAccessibleName(accessibleName());
 }

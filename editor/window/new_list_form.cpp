@@ -5,7 +5,10 @@
 #include "editor/list_writer.h"
 #include "editor/make_list.h"
 #include "editor/window/entry_row.h"
+#include "editor/window/microphone.h"
+#include "editor/window/own_voice.h"
 #include "editor/window/picture_source.h"
+#include "sound/wav.h"
 #include "speech/desktop_language.h"
 #include "speech/language_tag.h"
 #include "system/program_folder.h"
@@ -23,7 +26,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <set>
+#include <utility>
 
 namespace lumble {
 
@@ -67,7 +72,8 @@ void addLanguages(QComboBox& box)
 NewListForm::NewListForm(std::filesystem::path library, PictureSource& pictures, QWidget* parent)
     : QWidget(parent), library_(std::move(library)), pictures_(pictures), name_(new QLineEdit(this)),
       language_(new QComboBox(this)), typed_(new QPlainTextEdit(this)), rows_(new QVBoxLayout),
-      status_(new QLabel(this)), save_(new QPushButton(tr("&Save"), this)), typing_(new QTimer(this))
+      status_(new QLabel(this)), save_(new QPushButton(tr("&Save"), this)), typing_(new QTimer(this)),
+      microphone_(new Microphone(this))
 {
     name_->setAccessibleName(tr("List name"));
     language_->setAccessibleName(tr("Language of the list"));
@@ -117,6 +123,7 @@ NewListForm::NewListForm(std::filesystem::path library, PictureSource& pictures,
     connect(typing_, &QTimer::timeout, this, &NewListForm::showEntries);
     connect(&pictures_, &PictureSource::ready, this, &NewListForm::showEntries);
     connect(save_, &QPushButton::clicked, this, &NewListForm::save);
+    connect(microphone_, &Microphone::ended, this, &NewListForm::stopRecording);
 }
 
 NewListForm::~NewListForm() = default;
@@ -150,8 +157,10 @@ void NewListForm::showEntries()
                                                          : std::vector<FoundPicture>{};
         const auto known = chosen_.find(keyOf(entry));
         auto* row = new EntryRow(entry, candidates,
-                                 known == chosen_.end() ? std::nullopt : std::optional(known->second));
+                                 known == chosen_.end() ? std::nullopt : std::optional(known->second),
+                                 voiceOf(keyOf(entry)));
         connect(row, &EntryRow::hearAsked, this, &NewListForm::hear);
+        connect(row, &EntryRow::recordAsked, this, &NewListForm::record);
         connect(row, &EntryRow::chosenChanged, this, [this, entry](const FoundPicture& picture) {
             chosen_.insert_or_assign(keyOf(entry), picture);
         });
@@ -177,16 +186,76 @@ void NewListForm::say(const QString& message, bool problem)
     status_->setStyleSheet(problem ? QStringLiteral("color: #b00020") : QString());
 }
 
-void NewListForm::hear(const Entry& entry)
+DesktopSound& NewListForm::sound()
 {
     if (!sound_) {
         sound_ = std::make_unique<DesktopSound>(programFolder());
         sound_->setVoiceProblemHandler(
             [this](const std::string& problem) { say(QString::fromStdString(problem), true); });
     }
+    return *sound_;
+}
+
+void NewListForm::hear(const Entry& entry)
+{
+    // Hear during a recording ends it: the adult wants to hear what was said.
+    stopRecording();
+    if (const auto recorded = recordings_.find(keyOf(entry)); recorded != recordings_.end())
+        return sound().play(recorded->second);
     // As the game says it: the word, then the phrase it stands in.
-    sound_->say(Speech{language_->currentData().toString().toStdString(), entry.word,
+    sound().say(Speech{language_->currentData().toString().toStdString(), entry.word,
                        entry.phrase == entry.word ? std::string() : entry.phrase});
+}
+
+RowVoice NewListForm::voiceOf(const std::string& key) const
+{
+    RowVoice voice{Microphone::problem(), recording_ == key, std::nullopt};
+    if (const auto recorded = recordings_.find(key); recorded != recordings_.end())
+        voice.recordedSeconds =
+            static_cast<double>((*recorded->second).samples.size()) / (*recorded->second).sampleRate;
+    return voice;
+}
+
+void NewListForm::record(const Entry& entry)
+{
+    const std::string key = keyOf(entry);
+    const bool stopping = recording_ == key;
+    stopRecording();
+    if (stopping)
+        return;
+    if (sound_)
+        sound_->stopVoice();
+    if (const QString problem = microphone_->start(); !problem.isEmpty())
+        return say(tr("Cannot record: %1.").arg(problem), true);
+    recording_ = key;
+    say(tr("Recording \"%1\": say the word, then press Stop.").arg(QString::fromStdString(entry.phrase)),
+        false);
+    for (const auto& [shown, row] : entries_)
+        if (keyOf(shown) == key)
+            row->showVoice(voiceOf(key));
+}
+
+void NewListForm::stopRecording(const QString& problem)
+{
+    if (!recording_)
+        return;
+    const std::string key = *std::exchange(recording_, std::nullopt);
+    auto voice = ownVoice(microphone_->stop());
+    const auto entry = std::find_if(entries_.begin(), entries_.end(),
+                                    [&key](const auto& shown) { return keyOf(shown.first) == key; });
+    const QString phrase = entry == entries_.end() ? QString() : QString::fromStdString(entry->first.phrase);
+    if (!problem.isEmpty())
+        say(tr("Cannot record: %1.").arg(problem), true);
+    else if (!voice)
+        say(tr("Nothing was heard in the recording of \"%1\": record it again, nearer the microphone.")
+                .arg(phrase),
+            true);
+    else
+        say(tr("Recorded \"%1\": press Hear to listen to it.").arg(phrase), false);
+    if (voice)
+        recordings_.insert_or_assign(key, std::make_shared<const Pcm>(std::move(*voice)));
+    if (entry != entries_.end())
+        entry->second->showVoice(voiceOf(key));
 }
 
 bool NewListForm::askToLeaveOut(const std::vector<std::string>& words)
@@ -202,6 +271,7 @@ bool NewListForm::askToLeaveOut(const std::vector<std::string>& words)
 
 void NewListForm::save()
 {
+    stopRecording();
     typing_->stop();
     showEntries();
     ListRequest request{library_,
@@ -238,10 +308,16 @@ void NewListForm::save()
         return say(tr("No word has a picture yet: choose your own pictures first."), true);
     if (!missing.empty() && !askToLeaveOut(missing))
         return;
-    const auto outcome = makeList(request, [&pictures](const Entry& entry) -> std::optional<FoundPicture> {
-        const auto found = pictures.find(keyOf(entry));
-        return found == pictures.end() ? std::nullopt : std::optional(found->second);
-    });
+    const auto outcome = makeList(
+        request,
+        [&pictures](const Entry& entry) -> std::optional<FoundPicture> {
+            const auto found = pictures.find(keyOf(entry));
+            return found == pictures.end() ? std::nullopt : std::optional(found->second);
+        },
+        [this](const Entry& entry) {
+            const auto recorded = recordings_.find(keyOf(entry));
+            return recorded == recordings_.end() ? std::vector<std::uint8_t>{} : wavBytes(*recorded->second);
+        });
     if (outcome.written == 0)
         return say(QString::fromStdString(outcome.problem), true);
     say(tr("Saved the list \"%1\" with %n picture(s).", nullptr, static_cast<int>(outcome.written))

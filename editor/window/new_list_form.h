@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,10 @@ namespace lumble {
 
 class DesktopSound;
 class EntryRow;
+class Microphone;
 class PictureSource;
+struct Pcm;
+struct RowVoice;
 
 // A new word list from typed words: its name, its language, its entries one a
 // line, each shown at once with its picture; Save writes it into the library
@@ -48,6 +52,11 @@ private:
     void say(const QString& message, bool problem);
     bool askToLeaveOut(const std::vector<std::string>& words);
     void hear(const Entry& entry);
+    void record(const Entry& entry);
+    // Ends the recording under way and keeps it, if the word was heard in it.
+    void stopRecording(const QString& problem = {});
+    RowVoice voiceOf(const std::string& key) const;
+    DesktopSound& sound();
 
     std::filesystem::path library_;
     PictureSource& pictures_;
@@ -64,6 +73,11 @@ private:
     int refused_ = 0;
     bool finding_ = false;
     std::map<std::string, FoundPicture> chosen_;
+    // The adult's recordings as the game plays them, kept like the pictures
+    // chosen; and the entry being recorded, if one is.
+    std::map<std::string, std::shared_ptr<const Pcm>> recordings_;
+    std::optional<std::string> recording_;
+    Microphone* microphone_;
     // The computer voice, started at the first word heard.
     std::unique_ptr<DesktopSound> sound_;
 };

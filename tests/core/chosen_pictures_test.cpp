@@ -28,7 +28,7 @@ const OwnFile ownFiles[] = {
 
 class OwnPictureTest : public ::testing::TestWithParam<OwnFile> {};
 
-TEST_P(OwnPictureTest, IsCopiedUnderTheEntrysNameAndCreditedToTheAdult)
+TEST_P(OwnPictureTest, IsCopiedUnderTheEntrysNameAndCreditedToTheAdultWithTheRecording)
 {
     testing::TempLibrary folder;
     const auto library = folder.addFolder("library");
@@ -39,16 +39,26 @@ TEST_P(OwnPictureTest, IsCopiedUnderTheEntrysNameAndCreditedToTheAdult)
     const ListRequest request{
         library, "Boats", "words", "en", {{"ship", "ship"}, {"I can see a duck", "duck"}, {"cat", "cat"}}};
 
-    const auto outcome = makeList(request, [&chosen](const Entry& entry) -> std::optional<FoundPicture> {
-        const auto picture = chosen.find(entry.word);
-        return picture == chosen.end() ? std::nullopt : std::optional(picture->second);
-    });
+    const auto outcome = makeList(
+        request,
+        [&chosen](const Entry& entry) -> std::optional<FoundPicture> {
+            const auto picture = chosen.find(entry.word);
+            return picture == chosen.end() ? std::nullopt : std::optional(picture->second);
+        },
+        [](const Entry& entry) {
+            return entry.word == "duck" ? std::vector<std::uint8_t>{'R', 'I', 'F', 'F'}
+                                        : std::vector<std::uint8_t>{};
+        });
 
     ASSERT_EQ(outcome.problem, "");
     EXPECT_EQ(outcome.written, 2u);
     EXPECT_EQ(outcome.missing, std::vector<std::string>{"cat"});
     EXPECT_EQ(contentsOf(library / "Boats/words" / GetParam().item), "the adult's bytes");
     EXPECT_EQ(contentsOf(library / "Boats/words/ship.svg"), "<svg/>");
+    // The adult's recording, named as the game finds it for the item: its name less its last extension.
+    const auto voice = std::filesystem::path(GetParam().item).replace_extension(".wav");
+    EXPECT_EQ(contentsOf(library / "Boats/words/.voice" / voice), "RIFF");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(library / "Boats/words/.voice"), {}), 1);
     const auto licences = contentsOf(library / "Boats/.licences.txt");
     EXPECT_NE(licences.find("words/" + GetParam().item + ": the adult's own picture\n"), std::string::npos)
         << licences;

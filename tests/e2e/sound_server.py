@@ -22,7 +22,10 @@ SETTLE = 0.5  # seconds without a new burst before counting what was heard
 
 
 class SoundServer:
-    def __init__(self, folder):
+    def __init__(self, folder, modules=()):
+        """modules: more modules for the server to load as it starts, such as a
+        source for a program to record from; loaded later, a source made the
+        default would take the recording of the sink's monitor with it."""
         self.processes = []
         self.lock = threading.Lock()
         self.onsets = []  # time.monotonic() at the start of each burst
@@ -38,7 +41,8 @@ class SoundServer:
         try:
             self._spawn(["pulseaudio", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
                          "--system=no", "-n", "--load=module-null-sink sink_name=lumble",
-                         f"--load=module-native-protocol-unix auth-anonymous=1 socket={socket}"],
+                         f"--load=module-native-protocol-unix auth-anonymous=1 socket={socket}",
+                         *(f"--load={module}" for module in modules)],
                         env=dict(os.environ, HOME=folder, XDG_RUNTIME_DIR=folder))
             wait_for("the sound server", lambda: subprocess.run(
                 ["pactl", "info"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0)

@@ -69,6 +69,54 @@ image : %3</translation>
         <source>%1 is not a picture that Lumble can show. Choose another file.</source>
         <translation>%1 n’est pas une image que Lumble peut montrer. Choisissez un autre fichier.</translation>
     </message>
+    <message>
+        <source>Record</source>
+        <translation>Enregistrer la voix</translation>
+    </message>
+    <message>
+        <source>Record "%1": %2</source>
+        <translation>Enregistrer la voix pour « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Cannot record: %1</source>
+        <translation>Impossible d’enregistrer : %1</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Stop recording "%1"</source>
+        <translation>Arrêter l’enregistrement de « %1 »</translation>
+    </message>
+    <message>
+        <source>Stop recording; the silence before and after the word is left out.</source>
+        <translation>Arrêter l’enregistrement ; le silence avant et après le mot est retiré.</translation>
+    </message>
+    <message>
+        <source>Record again</source>
+        <translation>Réenregistrer</translation>
+    </message>
+    <message>
+        <source>Record "%1"</source>
+        <translation>Enregistrer la voix pour « %1 »</translation>
+    </message>
+    <message>
+        <source>Record "%1" again</source>
+        <translation>Réenregistrer la voix pour « %1 »</translation>
+    </message>
+    <message>
+        <source>Record your own voice saying the word; press again to stop.</source>
+        <translation>Enregistrer votre propre voix disant le mot ; appuyez de nouveau pour arrêter.</translation>
+    </message>
+    <message>
+        <source>voice: recording...</source>
+        <translation>voix : enregistrement...</translation>
+    </message>
+    <message>
+        <source>voice: your recording, %L1 s</source>
+        <translation>voix : votre enregistrement, %L1 s</translation>
+    </message>
 </context>
 <context>
     <name>lumble::LibraryTree</name>
@@ -143,6 +191,25 @@ image : %3</translation>
     <message>
         <source>The library %1 cannot be read.</source>
         <translation>La bibliothèque %1 ne peut pas être lue.</translation>
+    </message>
+</context>
+<context>
+    <name>lumble::Microphone</name>
+    <message>
+        <source>no microphone found, or no sound server running</source>
+        <translation>aucun micro trouvé, ou aucun serveur de son en marche</translation>
+    </message>
+    <message>
+        <source>the microphone offers no sound format to record in</source>
+        <translation>le micro n’offre aucun format de son où enregistrer</translation>
+    </message>
+    <message>
+        <source>the microphone cannot be opened</source>
+        <translation>le micro ne peut pas être ouvert</translation>
+    </message>
+    <message>
+        <source>the microphone stopped recording</source>
+        <translation>le micro a cessé d’enregistrer</translation>
     </message>
 </context>
 <context>
@@ -228,6 +295,22 @@ Enregistrer la liste sans eux ?</translation>
     <message>
         <source>"%1": this entry is already in the list.</source>
         <translation>« %1 » : cette entrée est déjà dans la liste.</translation>
+    </message>
+    <message>
+        <source>Cannot record: %1.</source>
+        <translation>Impossible d’enregistrer : %1.</translation>
+    </message>
+    <message>
+        <source>Recording "%1": say the word, then press Stop.</source>
+        <translation>Enregistrement de « %1 » : dites le mot, puis appuyez sur Arrêter.</translation>
+    </message>
+    <message>
+        <source>Nothing was heard in the recording of "%1": record it again, nearer the microphone.</source>
+        <translation>Rien n’a été entendu dans l’enregistrement de « %1 » : enregistrez-le de nouveau, plus près du micro.</translation>
+    </message>
+    <message>
+        <source>Recorded "%1": press Hear to listen to it.</source>
+        <translation>« %1 » enregistré : appuyez sur Écouter pour l’entendre.</translation>
     </message>
 </context>
 <context>
