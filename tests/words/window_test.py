@@ -56,14 +56,17 @@ class Window:
         return None
 
     def all(self, role, name=None, contains=None):
-        """Every showing node of that role (and name, or part of one) in every window."""
+        """Every showing node of that role (and name, or part of one) in every window.
+        Roles are compared by AT-SPI's number, not its name for them: 2.50 and
+        later call a push button just "button"."""
+        wanted = getattr(self.pyatspi, "ROLE_" + role.upper().replace(" ", "_"))
         found = []
 
         def walk(node):
             for child in node:
                 if child is None or not child.getState().contains(self.pyatspi.STATE_SHOWING):
                     continue
-                if child.getRoleName() == role and (name is None or child.name == name) and \
+                if child.getRole() == wanted and (name is None or child.name == name) and \
                         (contains is None or contains in child.name):
                     found.append(child)
                 walk(child)
@@ -261,8 +264,6 @@ def run(args):
             chosen_pictures(window, library, work, args.lumble_check)
             changed_word(window, library, args.lumble_check)
             unsaved_words(window)
-            # The game last, once the window is closed: without a window manager,
-            # a full-screen game left over the window is all the display gives back.
             played(session, args, library, work)
             in_french(session, args, library)
         except Failure as failure:
