@@ -4,6 +4,7 @@
 #include "app/phrase_fit.h"
 #include "layout/player_grid.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -24,6 +25,15 @@ PlayerButton::PlayerButton(const QString& name, QPixmap picture, int fontPixels,
     setAccessibleName(name);
     setObjectName(QStringLiteral("playerButton"));
     setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QAbstractButton::pressed, this, &PlayerButton::reached);
+}
+
+void PlayerButton::focusInEvent(QFocusEvent* event)
+{
+    QAbstractButton::focusInEvent(event);
+    // The page's own focus when it shows is not the child's doing, and a press says itself.
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        emit reached();
 }
 
 void PlayerButton::paintEvent(QPaintEvent*)

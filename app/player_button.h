@@ -11,8 +11,13 @@ class PlayerButton : public QAbstractButton {
 public:
     PlayerButton(const QString& name, QPixmap picture, int fontPixels, QWidget* parent);
 
+signals:
+    // Pressed, or given the keyboard by Tab: the child has come to this button.
+    void reached();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
 

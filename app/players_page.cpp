@@ -63,6 +63,7 @@ void PlayersPage::addButton(const QString& name, QPixmap picture, QRect rect, in
     button->setGeometry(rect);
     const int index = static_cast<int>(buttons_.size());
     connect(button, &QAbstractButton::clicked, this, [this, index] { emit playerChosen(index); });
+    connect(button, &PlayerButton::reached, this, [this, index] { emit playerReached(index); });
     buttons_.push_back(button);
     button->show();
 }
@@ -95,4 +96,5 @@ void PlayersPage::keyPressEvent(QKeyEvent* event)
                        : lumble::gridNeighbour(static_cast<int>(focused - buttons_.begin()),
                                                static_cast<int>(buttons_.size()), columns(), *move);
     buttons_[static_cast<std::size_t>(to)]->setFocus(Qt::OtherFocusReason);
+    emit playerReached(to);
 }

@@ -22,6 +22,8 @@ public:
 
 signals:
     void playerChosen(int index);
+    // The child came to the button at `index`: pressed it, or moved there by the arrows or Tab.
+    void playerReached(int index);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

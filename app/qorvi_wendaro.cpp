@@ -71,6 +71,8 @@ void qorviWendaro::connectPresses()
     }
     connect(controls_.playersPage(), &PlayersPage::playerChosen, this,
             [this](int index) { game_.playerButton_Action(static_cast<std::size_t>(index)); });
+    connect(controls_.playersPage(), &PlayersPage::playerReached, this,
+            [this](int index) { game_.sayPlayerName(static_cast<std::size_t>(index)); });
 }
 
 void qorviWendaro::showOnMainScreen()

@@ -108,6 +108,15 @@ void Game::playerButton_Action(std::size_t index)
     showPage(Page::start);
 }
 
+void Game::sayPlayerName(std::size_t index)
+{
+    if (state_.page != Page::players || index >= state_.players.size())
+        return;
+    // In the desktop's language, as a .speak without a language says a list's words;
+    // a name said while another is said replaces it.
+    services_.sound.say(Speech{"", state_.players[index].name, ""});
+}
+
 void Game::describeLibrary(std::size_t wordListCount, ListingProblem problem)
 {
     const std::string folder = toNfc(wordsFolder().string());

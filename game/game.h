@@ -25,6 +25,9 @@ public:
     void chkboxHandwritingLetters_Action();
     // A press of the players page's button at `index`: that child plays.
     void playerButton_Action(std::size_t index);
+    // The players page's button at `index` pressed, or reached by the arrows or Tab:
+    // the computer voice says that child's name, for a child who cannot read it.
+    void sayPlayerName(std::size_t index);
     // `key` is the typed text; true: the key was handled (always).
     bool KeyDown(std::string_view key, bool commandKey);
     // A press of the picture or the phrase: the word's voice again, from its start.

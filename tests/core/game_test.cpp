@@ -434,6 +434,18 @@ TEST_F(PlayersGameTest, TheChosenChildIsTheJournalsPlayerAndMoreAsksAgain)
     EXPECT_EQ(told[3].player, "Zoë");
 }
 
+TEST_F(PlayersGameTest, AChildsNameIsSaidOnWhoIsPlayingOnly)
+{
+    open();
+    game.sayPlayerName(1);
+    game.sayPlayerName(0);
+    game.sayPlayerName(2); // no such button
+    EXPECT_EQ(system.sound.said, (std::vector<Voice>{Speech{"", "Zoë", ""}, Speech{"", "Anna", ""}}));
+    game.playerButton_Action(0);
+    game.sayPlayerName(1);
+    EXPECT_EQ(system.sound.said.size(), 2u);
+}
+
 TEST_F(PlayersGameTest, CommandQQuitsFromWhoIsPlaying)
 {
     open();
