@@ -18,14 +18,20 @@ const QColor focusColour(0, 90, 200);
 
 } // namespace
 
-PlayerButton::PlayerButton(const QString& name, QPixmap picture, int fontPixels, QWidget* parent)
-    : QAbstractButton(parent), picture_(std::move(picture)), fontPixels_(fontPixels)
+PlayerButton::PlayerButton(const QString& name, int pictureSide, int fontPixels, QWidget* parent)
+    : QAbstractButton(parent), pictureSide_(pictureSide), fontPixels_(fontPixels)
 {
     setText(name);
     setAccessibleName(name);
     setObjectName(QStringLiteral("playerButton"));
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QAbstractButton::pressed, this, &PlayerButton::reached);
+}
+
+void PlayerButton::setPicture(QPixmap picture)
+{
+    picture_ = std::move(picture);
+    update();
 }
 
 void PlayerButton::focusInEvent(QFocusEvent* event)
@@ -45,8 +51,10 @@ void PlayerButton::paintEvent(QPaintEvent*)
         option.state |= QStyle::State_Sunken;
     style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
 
-    const QSizeF shown = picture_.deviceIndependentSize();
-    painter.drawPixmap(QPointF((width() - shown.width()) / 2, padding), picture_);
+    if (!picture_.isNull()) {
+        const QSizeF shown = picture_.deviceIndependentSize();
+        painter.drawPixmap(QPointF((width() - shown.width()) / 2, padding), picture_);
+    }
 
     const QRect nameBox(padding, height() - fontPixels_ * 4 / 3 - padding, width() - 2 * padding,
                         fontPixels_ * 4 / 3);

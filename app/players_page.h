@@ -16,7 +16,9 @@ public:
     explicit PlayersPage(QWidget* window);
 
     void setHeading(const QString& text, QRect rect, int fontPixels);
-    void addButton(const QString& name, QPixmap picture, QRect rect, int fontPixels);
+    void addButton(const QString& name, QRect rect, int pictureSide, int fontPixels);
+    void setPicture(std::size_t index, QPixmap picture);
+    int pictureSide(std::size_t index) const;
     // Gives the keyboard to the first button, for the arrow keys and Return.
     void takeFocus();
 

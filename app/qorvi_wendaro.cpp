@@ -1,5 +1,6 @@
 #include "app/qorvi_wendaro.h"
 
+#include "app/after_first_frame.h"
 #include "app/control_widget.h"
 #include "app/menu_bar.h"
 #include "app/players_page.h"
@@ -10,6 +11,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QTimer>
 
 using lumble::Control;
 
@@ -84,8 +86,18 @@ void qorviWendaro::showOnMainScreen()
     showFullScreen();
     activateWindow();
     setFocus();
-    if (game_.state().page == lumble::Page::players)
+    if (game_.state().page == lumble::Page::players) {
         controls_.playersPage()->takeFocus();
+        // The names are on the screen at once; the pictures follow it.
+        afterFirstFrame(*this, std::chrono::milliseconds(0), [this] { showPlayerPictures(); });
+    }
+}
+
+void qorviWendaro::showPlayerPictures()
+{
+    // One a turn of the event loop, so that a press or an arrow is answered between two photos.
+    if (game_.showNextPlayerPicture())
+        QTimer::singleShot(0, this, &qorviWendaro::showPlayerPictures);
 }
 
 void qorviWendaro::keyPressEvent(QKeyEvent* event)

@@ -30,6 +30,7 @@ protected:
 private:
     void applyWindowSettings();
     void connectPresses();
+    void showPlayerPictures();
     void typeText(const QString& text);
 
     WindowControls controls_;

@@ -397,6 +397,11 @@ TEST_F(PlayersGameTest, WhoIsPlayingComesFirstAndTheChildChoosesByTheirButton)
     ASSERT_EQ(window.playerButtons.size(), 2u);
     EXPECT_EQ(window.playerButtons[0].name, "Anna");
     EXPECT_EQ(window.playerButtons[1].name, "Zoë");
+    // The names first, then the pictures one by one.
+    EXPECT_FALSE(window.playerButtons[0].picture);
+    EXPECT_TRUE(game.showNextPlayerPicture());
+    EXPECT_FALSE(game.showNextPlayerPicture());
+    EXPECT_FALSE(game.showNextPlayerPicture());
     // Zoë's drawing cannot be read: a grey square for her, a word for the adult.
     EXPECT_TRUE(window.playerButtons[0].picture);
     EXPECT_FALSE(window.playerButtons[1].picture);

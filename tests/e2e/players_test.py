@@ -61,12 +61,31 @@ def word_lists(lumble):
     return [item.name for item in combo[0]]
 
 
+def colour(number):
+    """The colour of the number-th player's picture."""
+    return 40 + number * 7 % 200, 120, 200 - number * 5 % 180
+
+
 def add_players(folder, names):
     players = os.path.join(folder, "words", ".players")
     os.makedirs(players, exist_ok=True)
     for number, name in enumerate(names):
         with open(os.path.join(players, name + ".png"), "wb") as out:
-            out.write(png(120, 120, (40 + number * 7 % 200, 120, 200 - number * 5 % 180)))
+            out.write(png(120, 120, colour(number)))
+
+
+def pictures_shown(session, lumble, buttons, names, folder):
+    """Whether each button shows its child's picture, at the top of the button."""
+    shot = os.path.join(folder, "screen.png")
+    check(session.display.screenshot(shot), "no screenshot")
+    from PIL import Image
+    screen = Image.open(shot).convert("RGB")
+    for number, name in enumerate(names):
+        x, y, width, _ = lumble.extents(buttons[name])
+        shown = screen.getpixel((x + width // 2, y + 20))
+        if any(abs(a - b) > 3 for a, b in zip(shown, colour(number))):
+            return False
+    return True
 
 
 def journal_rows(folder, player):
@@ -88,6 +107,8 @@ def check_two_players(session, folder):
     lumble = session.start_lumble(folder)
     buttons = wait_for("Who is playing?", lambda: players_shown(lumble, ["Anna", "Zoë"]), timeout=20)
     check(sorted(buttons) == ["Anna", "Zoë"], f"a button for each player and nothing else, got {sorted(buttons)}")
+    # The names show first, the pictures once the page is on the screen.
+    wait_for("each child's picture", lambda: pictures_shown(session, lumble, buttons, ["Zoë", "Anna"], folder))
     # Letters and the space bar choose nobody; the arrow and Return choose Zoë.
     lumble.type("a z")
     check(players_shown(lumble, ["Anna", "Zoë"]), "typed letters leave Who is playing? as it was")
