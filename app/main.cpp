@@ -45,6 +45,7 @@ int main(int argc, char** argv)
             &window, [&window, logged, shown] { window.game().reportResultsProblem(logged, shown); },
             Qt::QueuedConnection);
     });
+    sound.holdVoiceProblems();
     window.showOnMainScreen();
     // Once the first page is on the screen, and only for a library with voices
     // or players (whose names are said), their libraries load in the background,
@@ -52,11 +53,13 @@ int main(int argc, char** argv)
     // dynamic loader the first page still needs. A child takes far longer than
     // the settling time to choose and press Start.
     afterFirstFrame(window, std::chrono::milliseconds(200), [&sound] {
-        sound.prepareVoicesIf([] {
+        sound.prepareVoicesFor([] {
+            using Wanted = lumble::DesktopSound::VoicesWanted;
             const lumble::DiskFolderLister ownLister; // this runs on the voices' thread
             const auto words = lumble::programFolder() / lumble::wordsFolderName;
-            return lumble::libraryHasVoices(ownLister, lumble::DiskEntryLookup(), words) ||
-                   !lumble::gatherPlayers(ownLister, words).empty();
+            if (lumble::libraryHasVoices(ownLister, lumble::DiskEntryLookup(), words))
+                return Wanted::words;
+            return lumble::gatherPlayers(ownLister, words).empty() ? Wanted::none : Wanted::names;
         });
     });
     const int status = app.exec();

@@ -179,6 +179,10 @@ def check_names_said(session, folder, sound_folder):
             lumble.key("Left", "Return")
             wait_for("the start page for Anna without the computer voice", lambda: lumble.shown("push button", "Start"))
             check("Practice Anna" in word_lists(lumble), f"Return chose Anna, got {word_lists(lumble)}")
+            # The information line, below a 768-pixel screen's edge.
+            lines = [label.name for label in lumble.anywhere("label")]
+            check(any(line.startswith("Word library: ") for line in lines),
+                  f"the start page still names the library, with nothing said of the voices: {lines}")
             lumble.key("ctrl+q")
             check(lumble.wait_exit() == 0, "Ctrl+Q without the computer voice ends with exit status 0")
         finally:
