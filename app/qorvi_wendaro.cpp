@@ -89,14 +89,18 @@ void qorviWendaro::showOnMainScreen()
     if (game_.state().page == lumble::Page::players) {
         controls_.playersPage()->takeFocus();
         // The names are on the screen at once; the pictures follow it.
-        afterFirstFrame(*this, std::chrono::milliseconds(0), [this] { showPlayerPictures(); });
+        afterFirstFrame(*this, std::chrono::milliseconds(0), [this] {
+            playerPicturesBegun_ = true;
+            showPlayerPictures();
+        });
     }
 }
 
 void qorviWendaro::showPlayerPictures()
 {
-    // One a turn of the event loop, so that a press or an arrow is answered between two photos.
-    if (game_.showNextPlayerPicture())
+    // One a turn of the event loop, so that a press or an arrow is answered between two photos;
+    // none while the page is hidden, so that a child who chose at once plays without waiting for them.
+    if (controls_.playersPage()->isVisible() && game_.showNextPlayerPicture())
         QTimer::singleShot(0, this, &qorviWendaro::showPlayerPictures);
 }
 
@@ -112,6 +116,9 @@ void qorviWendaro::keyPressEvent(QKeyEvent* event)
 
 bool qorviWendaro::eventFilter(QObject* watched, QEvent* event)
 {
+    // The players' pictures left to show go on when their page shows again, after More...
+    if (event->type() == QEvent::Show && watched == controls_.playersPage() && playerPicturesBegun_)
+        QTimer::singleShot(0, this, &qorviWendaro::showPlayerPictures);
     // The picture and the phrase are not buttons, but a child who cannot read
     // yet taps them to hear the word again.
     if (event->type() == QEvent::MouseButtonPress && (watched == controls_.widget(Control::WordDisplay) ||

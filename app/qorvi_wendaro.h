@@ -35,4 +35,5 @@ private:
 
     WindowControls controls_;
     lumble::Game game_;
+    bool playerPicturesBegun_ = false;
 };

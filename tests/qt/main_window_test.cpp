@@ -238,6 +238,28 @@ TEST_F(MainWindow, APlayersNameIsSaidWhenTheChildComesToTheirButtonNotWhenThePag
     EXPECT_EQ(window->game().state().player, "Zoë");
 }
 
+TEST_F(MainWindow, ThePlayersPicturesWaitWhileTheirPageIsHiddenAndFollowWhenItShowsAgain)
+{
+    addPicture("words/.players/Anna.png", 20, 20);
+    addPicture("words/.players/Ben.png", 20, 20);
+    addPicture("words/One/g/cat.png", 20, 20);
+    openWindow();
+    window->findChildren<QAbstractButton*>("playerButton").front()->click();
+    const auto turns = [] {
+        for (int turn = 0; turn < 10; ++turn)
+            QCoreApplication::processEvents();
+    };
+    turns();
+    EXPECT_EQ(window->game().state().playerPicturesShown, 0u);
+    click(Control::btnStart);
+    type("cat");
+    press(Qt::Key_Return, "\r");
+    click(Control::btnMore);
+    ASSERT_EQ(window->game().state().page, Page::players);
+    turns();
+    EXPECT_EQ(window->game().state().playerPicturesShown, 2u);
+}
+
 TEST_F(MainWindow, FailureInsideAHandlerIsCaughtAndTheGameGoesOn)
 {
     addPicture("words/One/g/cat.png", 20, 20);
