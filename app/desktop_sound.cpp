@@ -4,6 +4,8 @@
 
 #include <QApplication>
 
+#include <utility>
+
 namespace lumble {
 
 namespace {
@@ -39,6 +41,14 @@ DesktopSound::~DesktopSound()
 void DesktopSound::ProblemWay::tell(DesktopSound* sound, const std::string& problem)
 {
     std::lock_guard lock(mutex);
+    if (telling == Telling::now)
+        post(sound, problem);
+    else if (telling == Telling::held)
+        held.push_back(problem);
+}
+
+void DesktopSound::ProblemWay::post(DesktopSound* sound, const std::string& problem)
+{
     // Posted while open, it runs (if ever) on the user-interface thread while the sound is still there.
     if (open)
         onUserInterfaceThread([sound, problem] {
@@ -74,9 +84,24 @@ void DesktopSound::prepare(const Voice& voice)
     voicePlayer_.prepare(voice);
 }
 
-void DesktopSound::prepareVoicesIf(std::function<bool()> wanted)
+void DesktopSound::prepareVoicesFor(std::function<VoicesWanted()> wanted)
 {
-    voicePlayer_.prepareIf(std::move(wanted));
+    // The way is shared: the voices' thread may still be asking when this goes.
+    voicePlayer_.prepareIf([this, way = problemWay_, wanted = std::move(wanted)] {
+        const VoicesWanted asked = wanted();
+        std::lock_guard lock(way->mutex);
+        way->telling = asked == VoicesWanted::words ? ProblemWay::Telling::now : ProblemWay::Telling::never;
+        if (asked == VoicesWanted::words)
+            for (const auto& problem : std::exchange(way->held, {}))
+                way->post(this, problem);
+        return asked != VoicesWanted::none;
+    });
+}
+
+void DesktopSound::holdVoiceProblems()
+{
+    std::lock_guard lock(problemWay_->mutex);
+    problemWay_->telling = ProblemWay::Telling::held;
 }
 
 void DesktopSound::setVoiceProblemHandler(std::function<void(const std::string&)> handler)

@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace lumble {
 
@@ -32,9 +33,16 @@ public:
     // Runs on the user-interface thread, once for each recording that cannot be
     // played and each language no computer voice speaks.
     void setVoiceProblemHandler(std::function<void(const std::string&)> handler);
-    // Returns at once. On the voices' thread, asks `wanted` and, when it says
-    // voices will be heard, loads their libraries and readies their engines.
-    void prepareVoicesIf(std::function<bool()> wanted);
+    // What a library asks of the voices: nothing, its children's names alone, or its words.
+    enum class VoicesWanted { none, names, words };
+    // Holds the voices' problems back until prepareVoicesFor's `wanted` has
+    // answered: a child's name may be said before it does.
+    void holdVoiceProblems();
+    // Returns at once. On the voices' thread, asks `wanted` and, unless it says
+    // none, loads the voices' libraries and readies their engines. For names
+    // alone, a voice that cannot be made (no plugin, no speaker of the
+    // language) leaves the game silent without a word to the adult.
+    void prepareVoicesFor(std::function<VoicesWanted()> wanted);
 
 private:
     // The way from the voices' thread to the user-interface thread, closed
@@ -42,7 +50,12 @@ private:
     struct ProblemWay {
         std::mutex mutex;
         bool open = true;
+        // Told at once, held until the library says whether it has words, or
+        // dropped where it has none: what the names alone meet is nobody's concern.
+        enum class Telling { now, held, never } telling = Telling::now;
+        std::vector<std::string> held;
         void tell(DesktopSound* sound, const std::string& problem);
+        void post(DesktopSound* sound, const std::string& problem);
     };
 
     std::function<void(const std::string&)> voiceProblem_;

@@ -4,13 +4,14 @@
 #include "app/qorvi_wendaro.h"
 #include "desktop/qt_program_exit.h"
 #include "desktop/qt_screen.h"
+#include "disk/disk_entry_lookup.h"
 #include "disk/disk_folder_lister.h"
 #include "disk/file_text_reader.h"
 #include "game/word_voice.h"
+#include "library/players.h"
 #include "pictures/word_picture.h"
 #include "platform/words_folder.h"
 #include "results/results_journal.h"
-#include "disk/disk_entry_lookup.h"
 #include "system/program_folder.h"
 #include "system/stderr_problem_log.h"
 #include "system/system_clock.h"
@@ -44,16 +45,21 @@ int main(int argc, char** argv)
             &window, [&window, logged, shown] { window.game().reportResultsProblem(logged, shown); },
             Qt::QueuedConnection);
     });
+    sound.holdVoiceProblems();
     window.showOnMainScreen();
-    // Once the start page is on the screen, and only for a library with voices,
-    // their libraries load in the background, ready for the first word. Not
-    // sooner: loading them holds the dynamic loader the first page still needs.
-    // A child takes far longer than the settling time to choose and press Start.
+    // Once the first page is on the screen, and only for a library with voices
+    // or players (whose names are said), their libraries load in the background,
+    // ready for the first word or name. Not sooner: loading them holds the
+    // dynamic loader the first page still needs. A child takes far longer than
+    // the settling time to choose and press Start.
     afterFirstFrame(window, std::chrono::milliseconds(200), [&sound] {
-        sound.prepareVoicesIf([] {
+        sound.prepareVoicesFor([] {
+            using Wanted = lumble::DesktopSound::VoicesWanted;
             const lumble::DiskFolderLister ownLister; // this runs on the voices' thread
-            return lumble::libraryHasVoices(ownLister, lumble::DiskEntryLookup(),
-                                            lumble::programFolder() / lumble::wordsFolderName);
+            const auto words = lumble::programFolder() / lumble::wordsFolderName;
+            if (lumble::libraryHasVoices(ownLister, lumble::DiskEntryLookup(), words))
+                return Wanted::words;
+            return lumble::gatherPlayers(ownLister, words).empty() ? Wanted::none : Wanted::names;
         });
     });
     const int status = app.exec();

@@ -4,6 +4,7 @@
 #include "app/phrase_fit.h"
 #include "layout/player_grid.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -17,13 +18,28 @@ const QColor focusColour(0, 90, 200);
 
 } // namespace
 
-PlayerButton::PlayerButton(const QString& name, QPixmap picture, int fontPixels, QWidget* parent)
-    : QAbstractButton(parent), picture_(std::move(picture)), fontPixels_(fontPixels)
+PlayerButton::PlayerButton(const QString& name, int pictureSide, int fontPixels, QWidget* parent)
+    : QAbstractButton(parent), pictureSide_(pictureSide), fontPixels_(fontPixels)
 {
     setText(name);
     setAccessibleName(name);
     setObjectName(QStringLiteral("playerButton"));
     setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QAbstractButton::pressed, this, &PlayerButton::reached);
+}
+
+void PlayerButton::setPicture(QPixmap picture)
+{
+    picture_ = std::move(picture);
+    update();
+}
+
+void PlayerButton::focusInEvent(QFocusEvent* event)
+{
+    QAbstractButton::focusInEvent(event);
+    // The page's own focus when it shows is not the child's doing, and a press says itself.
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        emit reached();
 }
 
 void PlayerButton::paintEvent(QPaintEvent*)
@@ -35,8 +51,10 @@ void PlayerButton::paintEvent(QPaintEvent*)
         option.state |= QStyle::State_Sunken;
     style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
 
-    const QSizeF shown = picture_.deviceIndependentSize();
-    painter.drawPixmap(QPointF((width() - shown.width()) / 2, padding), picture_);
+    if (!picture_.isNull()) {
+        const QSizeF shown = picture_.deviceIndependentSize();
+        painter.drawPixmap(QPointF((width() - shown.width()) / 2, padding), picture_);
+    }
 
     const QRect nameBox(padding, height() - fontPixels_ * 4 / 3 - padding, width() - 2 * padding,
                         fontPixels_ * 4 / 3);

@@ -9,14 +9,24 @@
 class PlayerButton : public QAbstractButton {
     Q_OBJECT
 public:
-    PlayerButton(const QString& name, QPixmap picture, int fontPixels, QWidget* parent);
+    PlayerButton(const QString& name, int pictureSide, int fontPixels, QWidget* parent);
+
+    // Empty until set: the page shows its names first, and the pictures as they are decoded.
+    void setPicture(QPixmap picture);
+    int pictureSide() const { return pictureSide_; }
+
+signals:
+    // Pressed, or given the keyboard by Tab: the child has come to this button.
+    void reached();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     QPixmap picture_;
+    int pictureSide_;
     int fontPixels_;
 };

@@ -57,14 +57,25 @@ void PlayersPage::setHeading(const QString& text, QRect rect, int fontPixels)
     heading_->setGeometry(rect);
 }
 
-void PlayersPage::addButton(const QString& name, QPixmap picture, QRect rect, int fontPixels)
+void PlayersPage::addButton(const QString& name, QRect rect, int pictureSide, int fontPixels)
 {
-    auto* button = new PlayerButton(name, std::move(picture), fontPixels, this);
+    auto* button = new PlayerButton(name, pictureSide, fontPixels, this);
     button->setGeometry(rect);
     const int index = static_cast<int>(buttons_.size());
     connect(button, &QAbstractButton::clicked, this, [this, index] { emit playerChosen(index); });
+    connect(button, &PlayerButton::reached, this, [this, index] { emit playerReached(index); });
     buttons_.push_back(button);
     button->show();
+}
+
+void PlayersPage::setPicture(std::size_t index, QPixmap picture)
+{
+    buttons_.at(index)->setPicture(std::move(picture));
+}
+
+int PlayersPage::pictureSide(std::size_t index) const
+{
+    return buttons_.at(index)->pictureSide();
 }
 
 void PlayersPage::takeFocus()
@@ -95,4 +106,5 @@ void PlayersPage::keyPressEvent(QKeyEvent* event)
                        : lumble::gridNeighbour(static_cast<int>(focused - buttons_.begin()),
                                                static_cast<int>(buttons_.size()), columns(), *move);
     buttons_[static_cast<std::size_t>(to)]->setFocus(Qt::OtherFocusReason);
+    emit playerReached(to);
 }

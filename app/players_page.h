@@ -16,12 +16,16 @@ public:
     explicit PlayersPage(QWidget* window);
 
     void setHeading(const QString& text, QRect rect, int fontPixels);
-    void addButton(const QString& name, QPixmap picture, QRect rect, int fontPixels);
+    void addButton(const QString& name, QRect rect, int pictureSide, int fontPixels);
+    void setPicture(std::size_t index, QPixmap picture);
+    int pictureSide(std::size_t index) const;
     // Gives the keyboard to the first button, for the arrow keys and Return.
     void takeFocus();
 
 signals:
     void playerChosen(int index);
+    // The child came to the button at `index`: pressed it, or moved there by the arrows or Tab.
+    void playerReached(int index);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,5 +1,6 @@
 #include "app/qorvi_wendaro.h"
 
+#include "app/after_first_frame.h"
 #include "app/control_widget.h"
 #include "app/menu_bar.h"
 #include "app/players_page.h"
@@ -10,6 +11,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QTimer>
 
 using lumble::Control;
 
@@ -71,6 +73,8 @@ void qorviWendaro::connectPresses()
     }
     connect(controls_.playersPage(), &PlayersPage::playerChosen, this,
             [this](int index) { game_.playerButton_Action(static_cast<std::size_t>(index)); });
+    connect(controls_.playersPage(), &PlayersPage::playerReached, this,
+            [this](int index) { game_.sayPlayerName(static_cast<std::size_t>(index)); });
 }
 
 void qorviWendaro::showOnMainScreen()
@@ -82,8 +86,22 @@ void qorviWendaro::showOnMainScreen()
     showFullScreen();
     activateWindow();
     setFocus();
-    if (game_.state().page == lumble::Page::players)
+    if (game_.state().page == lumble::Page::players) {
         controls_.playersPage()->takeFocus();
+        // The names are on the screen at once; the pictures follow it.
+        afterFirstFrame(*this, std::chrono::milliseconds(0), [this] {
+            playerPicturesBegun_ = true;
+            showPlayerPictures();
+        });
+    }
+}
+
+void qorviWendaro::showPlayerPictures()
+{
+    // One a turn of the event loop, so that a press or an arrow is answered between two photos;
+    // none while the page is hidden, so that a child who chose at once plays without waiting for them.
+    if (controls_.playersPage()->isVisible() && game_.showNextPlayerPicture())
+        QTimer::singleShot(0, this, &qorviWendaro::showPlayerPictures);
 }
 
 void qorviWendaro::keyPressEvent(QKeyEvent* event)
@@ -98,6 +116,9 @@ void qorviWendaro::keyPressEvent(QKeyEvent* event)
 
 bool qorviWendaro::eventFilter(QObject* watched, QEvent* event)
 {
+    // The players' pictures left to show go on when their page shows again, after More...
+    if (event->type() == QEvent::Show && watched == controls_.playersPage() && playerPicturesBegun_)
+        QTimer::singleShot(0, this, &qorviWendaro::showPlayerPictures);
     // The picture and the phrase are not buttons, but a child who cannot read
     // yet taps them to hear the word again.
     if (event->type() == QEvent::MouseButtonPress && (watched == controls_.widget(Control::WordDisplay) ||

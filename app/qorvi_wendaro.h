@@ -30,8 +30,10 @@ protected:
 private:
     void applyWindowSettings();
     void connectPresses();
+    void showPlayerPictures();
     void typeText(const QString& text);
 
     WindowControls controls_;
     lumble::Game game_;
+    bool playerPicturesBegun_ = false;
 };

@@ -134,11 +134,17 @@ void WindowControls::setPlayersHeading(const std::string& text, Rect rect, int f
                              fontPixels);
 }
 
-bool WindowControls::addPlayerButton(const std::string& name, lumble::Picture* picture, Rect rect,
-                                     int pictureSide, int fontPixels)
+void WindowControls::addPlayerButton(const std::string& name, Rect rect, int pictureSide, int fontPixels)
 {
+    playersPage_->addButton(lumble::toQString(name), QRect(rect.left, rect.top, rect.width, rect.height),
+                            pictureSide, fontPixels);
+}
+
+bool WindowControls::showPlayerPicture(std::size_t index, lumble::Picture* picture)
+{
+    const int side = playersPage_->pictureSide(index);
     // The whole picture in the square, larger or smaller as it needs.
-    QSize fitted(pictureSide, pictureSide);
+    QSize fitted(side, side);
     if (picture && picture->size().width > 0 && picture->size().height > 0)
         fitted = QSize(picture->size().width, picture->size().height).scaled(fitted, Qt::KeepAspectRatio);
     const lumble::Size size{std::max(fitted.width(), 1), std::max(fitted.height(), 1)};
@@ -146,8 +152,7 @@ bool WindowControls::addPlayerButton(const std::string& name, lumble::Picture* p
     QImage image = picture ? lumble::toQImage(picture->render(size, ratio)) : QImage();
     const bool decoded = !image.isNull();
     if (!decoded)
-        image = lumble::placeholderPicture({pictureSide, pictureSide});
-    playersPage_->addButton(lumble::toQString(name), QPixmap::fromImage(std::move(image)),
-                            QRect(rect.left, rect.top, rect.width, rect.height), fontPixels);
+        image = lumble::placeholderPicture({side, side});
+    playersPage_->setPicture(index, QPixmap::fromImage(std::move(image)));
     return decoded;
 }

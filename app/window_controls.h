@@ -33,8 +33,9 @@ public:
     bool isHandwritingChecked() const override;
     bool showWordPicture(lumble::Picture* picture, lumble::Size size) override;
     void setPlayersHeading(const std::string& text, lumble::Rect rect, int fontPixels) override;
-    bool addPlayerButton(const std::string& name, lumble::Picture* picture, lumble::Rect rect,
-                         int pictureSide, int fontPixels) override;
+    void addPlayerButton(const std::string& name, lumble::Rect rect, int pictureSide,
+                         int fontPixels) override;
+    bool showPlayerPicture(std::size_t index, lumble::Picture* picture) override;
 
 private:
     QStackedWidget* panel() const;

@@ -66,15 +66,10 @@ def make_linked_word_list(picture: str, root: str) -> None:
             os.link(first, os.path.join(group, f"word{i}.jpg"))
 
 
-def compare_start_up(first_frame: str, bare: str, *libraries: str) -> None:
-    """From exec until each program's window is mapped and first drawn: lumble
-    on each library (given as NAME=PROGRAM) against a window with one line of
-    text and a bare window.
-
-    The programs take turns, so a busy moment slows all of them alike.
-    """
-    programs = {"bare window": [bare], "text window": [bare, "text"]}
-    programs.update({name: [program] for name, program in (pair.split("=", 1) for pair in libraries)})
+def _first_frames(first_frame: str, programs: dict) -> dict:
+    """The median of 20 starts of each program (NAME: command) to its window
+    mapped and first drawn, in ms. The programs take turns, so a busy moment
+    slows all of them alike."""
     mapped = {name: [] for name in programs}
     drawn = {name: [] for name in programs}
     for run in range(23):
@@ -84,7 +79,35 @@ def compare_start_up(first_frame: str, bare: str, *libraries: str) -> None:
                 times = frame.stdout.split()  # "mapped MS drawn MS"
                 mapped[name].append(float(times[1]))
                 drawn[name].append(float(times[3]))
-    median = {name: (statistics.median(mapped[name]), statistics.median(drawn[name])) for name in programs}
+    return {name: (statistics.median(mapped[name]), statistics.median(drawn[name])) for name in programs}
+
+
+def compare_players_start_up(first_frame: str, without: str, *with_players: str) -> None:
+    """From exec until the first page is drawn: lumble on a library without
+    players (its start page, as ever) against the same library with players
+    (each NAME=PROGRAM; its first page is "Who is playing?")."""
+    alone = "no players, the start page"
+    programs = {alone: [without]}
+    programs.update({name: [program] for name, program in (pair.split("=", 1) for pair in with_players)})
+    median = _first_frames(first_frame, programs)
+    _, floor = median[alone]
+    print("Start-up, median of 20 (mapped / first frame, ms):")
+    for name, (shown, first) in median.items():
+        later = "" if name == alone else \
+            f"; {first - floor:+.1f} ms against no players (goal +50 ms), ratio {first / floor:.2f}"
+        print(f"  {name}: {shown:.1f} / {first:.1f}{later}")
+
+
+def compare_start_up(first_frame: str, bare: str, *libraries: str) -> None:
+    """From exec until each program's window is mapped and first drawn: lumble
+    on each library (given as NAME=PROGRAM) against a window with one line of
+    text and a bare window.
+
+    The programs take turns, so a busy moment slows all of them alike.
+    """
+    programs = {"bare window": [bare], "text window": [bare, "text"]}
+    programs.update({name: [program] for name, program in (pair.split("=", 1) for pair in libraries)})
+    median = _first_frames(first_frame, programs)
     text_mapped, text_drawn = median["text window"]
     bare_mapped, bare_drawn = median["bare window"]
     print("Start-up, median of 20 (mapped / first frame, ms; ratios of the first frame):")
@@ -127,7 +150,7 @@ def start_page_footprint(bare: str, *libraries: str) -> None:
 COMMANDS = {command.__name__: command for command in (
     ratio, microseconds_each, median_ms, benchmark_time, benchmark_counter,
     make_empty_word_list, write_small_ppm, make_linked_word_list, compare_start_up,
-    start_page_footprint)}
+    compare_players_start_up, start_page_footprint)}
 
 if __name__ == "__main__":
     answer = COMMANDS[sys.argv[1]](*sys.argv[2:])

@@ -204,6 +204,22 @@ DISPLAY=$display "${session[@]}" python3 "$here/bench_tools.py" compare_start_up
 DISPLAY=$display "${session[@]}" python3 "$here/bench_tools.py" start_page_footprint "$bench/minimal_window" \
     "20 lists=$work/twenty/lumble" "sample library, its voices loaded=$work/sample/lumble" 2>/dev/null
 
+echo "== Start-up to Who is playing? drawn: the 20 word lists with a class of 30, each child a drawing or a 24 MP"
+echo "   phone photo, against the same lists without players (goal: at most 50 ms later)"
+for kind in drawings photos; do
+    mkdir -p "$work/class-$kind/words/.players"
+    cp -r "$work/twenty/words/." "$work/class-$kind/words/"
+    cp "$build/lumble" "$build"/lumble-*.so "$work/class-$kind/"
+done
+drawings=("$build"/words/Animals/*/*.svg)
+for i in $(seq 30); do
+    cp "${drawings[i % ${#drawings[@]}]}" "$work/class-drawings/words/.players/Child $i.svg"
+    ln "$work/photo.jpg" "$work/class-photos/words/.players/Child $i.jpg"
+done
+DISPLAY=$display "${session[@]}" python3 "$here/bench_tools.py" compare_players_start_up "$bench/first_frame" \
+    "$work/twenty/lumble" "30 players, drawings=$work/class-drawings/lumble" \
+    "30 players, phone photos=$work/class-photos/lumble" 2>/dev/null
+
 echo "== The computer voice: of 60 children's words, how many a recogniser understands from each English voice"
 python3 "$here/voice_recognition.py" "$bench/voice_sample"
 

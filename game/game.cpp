@@ -88,15 +88,22 @@ void Game::PositionPlayersPage()
     const auto grid =
         playerGridLayout(services_.screen.mainScreenSize(), static_cast<int>(state_.players.size()));
     window_.setPlayersHeading("Who is playing?", grid.heading, grid.headingFontPixels);
-    for (std::size_t i = 0; i < state_.players.size(); ++i) {
-        const auto& player = state_.players[i];
-        const auto picture = services_.pictures.open(player.picture);
-        if (!window_.addPlayerButton(player.name, picture.get(), grid.buttons[i], grid.pictureSide,
-                                     grid.nameFontPixels))
-            report_.tell("not a picture, shown as a grey square: " + player.picture.path.string(),
-                         "Not a picture, shown as a grey square: " + std::string(playersFolderName) + "/" +
-                             player.picture.name);
-    }
+    for (std::size_t i = 0; i < state_.players.size(); ++i)
+        window_.addPlayerButton(state_.players[i].name, grid.buttons[i], grid.pictureSide,
+                                grid.nameFontPixels);
+}
+
+bool Game::showNextPlayerPicture()
+{
+    if (state_.playerPicturesShown >= state_.players.size())
+        return false;
+    const auto& player = state_.players[state_.playerPicturesShown];
+    const auto picture = services_.pictures.open(player.picture);
+    if (!window_.showPlayerPicture(state_.playerPicturesShown, picture.get()))
+        report_.tell("not a picture, shown as a grey square: " + player.picture.path.string(),
+                     "Not a picture, shown as a grey square: " + std::string(playersFolderName) + "/" +
+                         player.picture.name);
+    return ++state_.playerPicturesShown < state_.players.size();
 }
 
 void Game::playerButton_Action(std::size_t index)
@@ -106,6 +113,15 @@ void Game::playerButton_Action(std::size_t index)
     choosePlayer(state_, index);
     fillWordLists();
     showPage(Page::start);
+}
+
+void Game::sayPlayerName(std::size_t index)
+{
+    if (state_.page != Page::players || index >= state_.players.size())
+        return;
+    // In the desktop's language, as a .speak without a language says a list's words;
+    // a name said while another is said replaces it.
+    services_.sound.say(Speech{"", state_.players[index].name, ""});
 }
 
 void Game::describeLibrary(std::size_t wordListCount, ListingProblem problem)

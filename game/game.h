@@ -25,6 +25,13 @@ public:
     void chkboxHandwritingLetters_Action();
     // A press of the players page's button at `index`: that child plays.
     void playerButton_Action(std::size_t index);
+    // Shows the next child's picture on the players page, which shows their names
+    // first: a class's photos take far longer to decode than the page to draw.
+    // True while pictures are left to show.
+    bool showNextPlayerPicture();
+    // The players page's button at `index` pressed, or reached by the arrows or Tab:
+    // the computer voice says that child's name, for a child who cannot read it.
+    void sayPlayerName(std::size_t index);
     // `key` is the typed text; true: the key was handled (always).
     bool KeyDown(std::string_view key, bool commandKey);
     // A press of the picture or the phrase: the word's voice again, from its start.

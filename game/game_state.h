@@ -39,6 +39,8 @@ struct GameState {
     std::vector<std::string> wordLists;
     // The children who may play; none: nobody is asked, and the journal names the login.
     std::vector<Player> players;
+    // How many of them have their picture on the players page, shown in their order.
+    std::size_t playerPicturesShown = 0;
     // Who chose their button last, named in the journal.
     std::optional<std::string> player;
     // The computer voice's language for the list being played; nothing: the list has no computer voice.

@@ -41,11 +41,13 @@ public:
 
     // The players page's question, over the whole screen like its buttons.
     virtual void setPlayersHeading(const std::string& text, Rect rect, int fontPixels) = 0;
-    // Adds the next player's button: `picture` fitted into a square of
-    // `pictureSide` (a placeholder without one) above the name. Its press
-    // chooses the player by the button's index. False when the placeholder was shown.
-    virtual bool addPlayerButton(const std::string& name, Picture* picture, Rect rect, int pictureSide,
-                                 int fontPixels) = 0;
+    // Adds the next player's button, its name under a square of `pictureSide`
+    // for the picture, empty until it is shown. Its press chooses the player by
+    // the button's index.
+    virtual void addPlayerButton(const std::string& name, Rect rect, int pictureSide, int fontPixels) = 0;
+    // Puts `picture` fitted into the square of the player's button at `index`
+    // (a placeholder without one). False when the placeholder was shown.
+    virtual bool showPlayerPicture(std::size_t index, Picture* picture) = 0;
 };
 
 } // namespace lumble

@@ -397,6 +397,11 @@ TEST_F(PlayersGameTest, WhoIsPlayingComesFirstAndTheChildChoosesByTheirButton)
     ASSERT_EQ(window.playerButtons.size(), 2u);
     EXPECT_EQ(window.playerButtons[0].name, "Anna");
     EXPECT_EQ(window.playerButtons[1].name, "Zoë");
+    // The names first, then the pictures one by one.
+    EXPECT_FALSE(window.playerButtons[0].picture);
+    EXPECT_TRUE(game.showNextPlayerPicture());
+    EXPECT_FALSE(game.showNextPlayerPicture());
+    EXPECT_FALSE(game.showNextPlayerPicture());
     // Zoë's drawing cannot be read: a grey square for her, a word for the adult.
     EXPECT_TRUE(window.playerButtons[0].picture);
     EXPECT_FALSE(window.playerButtons[1].picture);
@@ -432,6 +437,18 @@ TEST_F(PlayersGameTest, TheChosenChildIsTheJournalsPlayerAndMoreAsksAgain)
     EXPECT_EQ(told[0].list, "Practice Anna");
     EXPECT_EQ(told[1].player, "Zoë");
     EXPECT_EQ(told[3].player, "Zoë");
+}
+
+TEST_F(PlayersGameTest, AChildsNameIsSaidOnWhoIsPlayingOnly)
+{
+    open();
+    game.sayPlayerName(1);
+    game.sayPlayerName(0);
+    game.sayPlayerName(2); // no such button
+    EXPECT_EQ(system.sound.said, (std::vector<Voice>{Speech{"", "Zoë", ""}, Speech{"", "Anna", ""}}));
+    game.playerButton_Action(0);
+    game.sayPlayerName(1);
+    EXPECT_EQ(system.sound.said.size(), 2u);
 }
 
 TEST_F(PlayersGameTest, CommandQQuitsFromWhoIsPlaying)

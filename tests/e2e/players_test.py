@@ -2,7 +2,10 @@
 """Who is playing? through the real lumble under Xvfb, read through the
 accessibility bus: a library with two players, Anna and Zoë, asks first and
 after each game, keeps each child's words in their own journal and shows a
-practice list only to its child; an empty .players changes nothing.
+practice list only to its child; each name is heard, in a sound server of the
+test's own, when the child comes to its button, and without the computer voice
+the page plays on silently; the window manager's close leaves the page as it
+was; an empty .players changes nothing.
 
 With --screenshot FOLDER, a class of 30 is shown and its screen kept there
 instead, for a person to look at.
@@ -15,10 +18,13 @@ import shutil
 import socket
 import sys
 import tempfile
+import time
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 from e2e_test import make_library  # noqa: E402
 from results_test import play_word, start_game  # noqa: E402
+from sound_server import SoundServer  # noqa: E402
+from voice_test import check_silence, wait_for_speech  # noqa: E402
 from word_files import png  # noqa: E402
 from x_session import Session, check, in_private_bus, install_program, skip_without, wait_for, \
     without_sound  # noqa: E402
@@ -55,12 +61,31 @@ def word_lists(lumble):
     return [item.name for item in combo[0]]
 
 
+def colour(number):
+    """The colour of the number-th player's picture."""
+    return 40 + number * 7 % 200, 120, 200 - number * 5 % 180
+
+
 def add_players(folder, names):
     players = os.path.join(folder, "words", ".players")
     os.makedirs(players, exist_ok=True)
     for number, name in enumerate(names):
         with open(os.path.join(players, name + ".png"), "wb") as out:
-            out.write(png(120, 120, (40 + number * 7 % 200, 120, 200 - number * 5 % 180)))
+            out.write(png(120, 120, colour(number)))
+
+
+def pictures_shown(session, lumble, buttons, names, folder):
+    """Whether each button shows its child's picture, at the top of the button."""
+    shot = os.path.join(folder, "screen.png")
+    check(session.display.screenshot(shot), "no screenshot")
+    from PIL import Image
+    screen = Image.open(shot).convert("RGB")
+    for number, name in enumerate(names):
+        x, y, width, _ = lumble.extents(buttons[name])
+        shown = screen.getpixel((x + width // 2, y + 20))
+        if any(abs(a - b) > 3 for a, b in zip(shown, colour(number))):
+            return False
+    return True
 
 
 def journal_rows(folder, player):
@@ -82,6 +107,8 @@ def check_two_players(session, folder):
     lumble = session.start_lumble(folder)
     buttons = wait_for("Who is playing?", lambda: players_shown(lumble, ["Anna", "Zoë"]), timeout=20)
     check(sorted(buttons) == ["Anna", "Zoë"], f"a button for each player and nothing else, got {sorted(buttons)}")
+    # The names show first, the pictures once the page is on the screen.
+    wait_for("each child's picture", lambda: pictures_shown(session, lumble, buttons, ["Zoë", "Anna"], folder))
     # Letters and the space bar choose nobody; the arrow and Return choose Zoë.
     lumble.type("a z")
     check(players_shown(lumble, ["Anna", "Zoë"]), "typed letters leave Who is playing? as it was")
@@ -113,6 +140,71 @@ def check_two_players(session, folder):
     rows = journal_rows(folder, "Anna")
     check([row[2:5] for row in rows[1:]] == [["Anna", socket.gethostname(), "Practice Anna"]],
           f"Anna's game in her journal, got {rows[1:]}")
+
+
+def name_heard(sound, since):
+    """The length of the first speech heard after since; a name is a word long."""
+    length, _ = wait_for_speech(sound, since, quiet_after=0.6)
+    check(0.2 <= length <= 2, f"a name said: heard {length:.1f} s of sound")
+    return length
+
+
+def check_names_said(session, folder, sound_folder):
+    """The page says nothing as it shows; an arrow, a burst of arrows and a press
+    each say one name, the last reached, never a queue of them."""
+    sound = SoundServer(sound_folder)
+    try:
+        lumble = session.start_lumble(folder)
+        buttons = wait_for("Who is playing?", lambda: players_shown(lumble, ["Anna", "Zoë"]), timeout=20)
+        shown = time.monotonic()
+        check_silence(sound, shown, shown + 1.0, "Who is playing? as it shows")
+        one = name_heard(sound, lumble.key("Right"))
+        # Twelve names asked for in a quarter of a second: the last alone is heard.
+        burst = name_heard(sound, lumble.key(*["Left", "Right"] * 6))
+        check(burst < one + 0.6, f"a burst of arrows said one name ({one:.1f} s), heard {burst:.1f} s")
+        name_heard(sound, lumble.click(buttons["Anna"]))
+        wait_for("the start page for Anna", lambda: lumble.shown("push button", "Start"))
+        check("Practice Anna" in word_lists(lumble), f"the press chose Anna, got {word_lists(lumble)}")
+        lumble.key("ctrl+q")
+        check(lumble.wait_exit() == 0, "Ctrl+Q after the names ends with exit status 0")
+
+        voices = os.path.join(folder, "lumble-voices.so")
+        os.rename(voices, voices + ".away")
+        try:
+            lumble = session.start_lumble(folder)
+            wait_for("Who is playing? without the computer voice", lambda: players_shown(lumble, ["Anna", "Zoë"]),
+                     timeout=20)
+            pressed = lumble.key("Right")
+            check_silence(sound, pressed, pressed + 1.5, "a name without the computer voice")
+            lumble.key("Left", "Return")
+            wait_for("the start page for Anna without the computer voice", lambda: lumble.shown("push button", "Start"))
+            check("Practice Anna" in word_lists(lumble), f"Return chose Anna, got {word_lists(lumble)}")
+            # The information line, below a 768-pixel screen's edge.
+            lines = [label.name for label in lumble.anywhere("label")]
+            check(any(line.startswith("Word library: ") for line in lines),
+                  f"the start page still names the library, with nothing said of the voices: {lines}")
+            lumble.key("ctrl+q")
+            check(lumble.wait_exit() == 0, "Ctrl+Q without the computer voice ends with exit status 0")
+        finally:
+            os.rename(voices + ".away", voices)
+    finally:
+        sound.close()
+        without_sound(sound_folder)
+
+
+def check_window_manager_close_ignored(session, folder):
+    """Under Openbox, Alt+F4 on Who is playing? leaves the page as it was, still choosing."""
+    session.start_window_manager(folder)
+    lumble = session.start_lumble(folder)
+    wait_for("Who is playing? under a window manager", lambda: players_shown(lumble, ["Anna", "Zoë"]), timeout=20)
+    lumble.key("alt+F4")
+    session.window_manager_caught_up()
+    check(lumble.process.poll() is None and players_shown(lumble, ["Anna", "Zoë"]),
+          "Alt+F4 leaves the game running on Who is playing?")
+    lumble.key("Right", "Return")
+    wait_for("the start page for Zoë after Alt+F4", lambda: lumble.shown("push button", "Start"))
+    lumble.key("ctrl+q")
+    check(lumble.wait_exit() == 0, "Ctrl+Q under a window manager ends with exit status 0")
 
 
 def check_empty_players(session, folder):
@@ -152,6 +244,8 @@ def run(args):
             keep_class(session, folder, args.screenshot)
         else:
             check_two_players(session, folder)
+            check_names_said(session, folder, sound_folder)
+            check_window_manager_close_ignored(session, folder)
             check_empty_players(session, folder)
         print("e2e players: passed")
         return 0
@@ -174,7 +268,8 @@ def main():
     parser.add_argument("--scale", type=int, default=1, help="Qt's scale factor, QT_SCALE_FACTOR")
     parser.add_argument("--screenshot", help="shows a class of 30 and keeps the screen in this PNG file")
     args = parser.parse_args()
-    skip_without("Xvfb", "e2e")
+    for program in ("Xvfb", "pulseaudio", "openbox"):
+        skip_without(program, "e2e players")
     sys.exit(in_private_bus(lambda: run(args), timeout=150))
 
 

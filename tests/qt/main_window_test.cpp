@@ -213,6 +213,53 @@ TEST_F(MainWindow, AccentedNamesPlayInComposedAndDecomposedForm)
     EXPECT_EQ(find<QLabel>(Control::txtScore)->text(), "8 out of 8");
 }
 
+TEST_F(MainWindow, APlayersNameIsSaidWhenTheChildComesToTheirButtonNotWhenThePageShows)
+{
+    addPicture("words/.players/Anna.png", 20, 20);
+    addPicture("words/.players/Zoë.png", 20, 20);
+    addPicture("words/.players/Ben.png", 20, 20);
+    addPicture("words/One/g/cat.png", 20, 20);
+    openWindow();
+    QApplication::setActiveWindow(window.get());
+    const auto buttons = window->findChildren<QAbstractButton*>("playerButton");
+    ASSERT_EQ(buttons.size(), 3);
+    ASSERT_EQ(QApplication::focusWidget(), buttons[0]);
+    EXPECT_TRUE(system.sound.said.empty());
+    const auto key = [](int code) {
+        QKeyEvent event(QEvent::KeyPress, code, Qt::NoModifier);
+        QCoreApplication::sendEvent(QApplication::focusWidget(), &event);
+    };
+    key(Qt::Key_Right);
+    key(Qt::Key_Tab);
+    key(Qt::Key_Left);
+    buttons[2]->click();
+    const auto said = [](const char* name) { return Voice(Speech{"", name, ""}); };
+    EXPECT_EQ(system.sound.said, (std::vector<Voice>{said("Ben"), said("Zoë"), said("Ben"), said("Zoë")}));
+    EXPECT_EQ(window->game().state().player, "Zoë");
+}
+
+TEST_F(MainWindow, ThePlayersPicturesWaitWhileTheirPageIsHiddenAndFollowWhenItShowsAgain)
+{
+    addPicture("words/.players/Anna.png", 20, 20);
+    addPicture("words/.players/Ben.png", 20, 20);
+    addPicture("words/One/g/cat.png", 20, 20);
+    openWindow();
+    window->findChildren<QAbstractButton*>("playerButton").front()->click();
+    const auto turns = [] {
+        for (int turn = 0; turn < 10; ++turn)
+            QCoreApplication::processEvents();
+    };
+    turns();
+    EXPECT_EQ(window->game().state().playerPicturesShown, 0u);
+    click(Control::btnStart);
+    type("cat");
+    press(Qt::Key_Return, "\r");
+    click(Control::btnMore);
+    ASSERT_EQ(window->game().state().page, Page::players);
+    turns();
+    EXPECT_EQ(window->game().state().playerPicturesShown, 2u);
+}
+
 TEST_F(MainWindow, FailureInsideAHandlerIsCaughtAndTheGameGoesOn)
 {
     addPicture("words/One/g/cat.png", 20, 20);

@@ -142,9 +142,13 @@ public:
     std::string playersHeading;
     std::vector<PlayerButton> playerButtons;
     void setPlayersHeading(const std::string& text, Rect, int) override { playersHeading = text; }
-    bool addPlayerButton(const std::string& name, Picture* picture, Rect rect, int, int) override
+    void addPlayerButton(const std::string& name, Rect rect, int, int) override
     {
-        playerButtons.push_back({name, rect, picture != nullptr});
+        playerButtons.push_back({name, rect, false});
+    }
+    bool showPlayerPicture(std::size_t index, Picture* picture) override
+    {
+        playerButtons.at(index).picture = picture != nullptr;
         return picture != nullptr;
     }
 
