@@ -146,7 +146,7 @@ def played(session, args, library, work):
     lumble = session.start_lumble(game)
     lumble.choose_word_list("Animals")
     lumble.click(wait_for("Start", lambda: lumble.shown("push button", "Start"))[0])
-    masked = {"****", "I can see a ****", "***", "*****", "The *** moos"}
+    masked = {"****", "I can see a ****", "***", "*****", "The *** moos", "My *** naps"}
     wait_for("a typed entry with its word hidden", lambda: [label for label in lumble.shown("label")
                                                             if label.name in masked])
     lumble.key("ctrl+q")
