@@ -116,7 +116,9 @@ void PlayersPage::showPlayers()
 {
     players_->clear();
     for (const auto& player : playersOf(library_)) {
-        auto* item = new QListWidgetItem(QIcon(thumbnail(player.picture.path, pictureSide)), fromUtf8(player.name));
+        // Never the kept thumbnail: a child removed and added again keeps the file's name, not its picture.
+        const QPixmap picture = thumbnailOf(player.picture.path, player.picture.name, pictureSide);
+        auto* item = new QListWidgetItem(QIcon(picture), fromUtf8(player.name));
         players_->addItem(item);
     }
     rename_->setEnabled(false);
