@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
+#include <QTest>
 #include <QtTest/qtestspontaneevent.h>
 
 namespace lumble::testing {
@@ -220,7 +221,8 @@ TEST_F(MainWindow, APlayersNameIsSaidWhenTheChildComesToTheirButtonNotWhenThePag
     addPicture("words/.players/Ben.png", 20, 20);
     addPicture("words/One/g/cat.png", 20, 20);
     openWindow();
-    QApplication::setActiveWindow(window.get());
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     const auto buttons = window->findChildren<QAbstractButton*>("playerButton");
     ASSERT_EQ(buttons.size(), 3);
     ASSERT_EQ(QApplication::focusWidget(), buttons[0]);
