@@ -50,7 +50,8 @@ std::string extensionOf(const std::string& name)
 
 } // namespace
 
-std::string renameFolder(const std::filesystem::path& library, const LibraryPlace& place, const std::string& to)
+std::string renameFolder(const std::filesystem::path& library, const LibraryPlace& place,
+                         const std::string& to)
 {
     const bool group = !place.group.empty();
     if (auto problem = nameProblem(to, group ? "group" : "list"); !problem.empty())
@@ -92,7 +93,8 @@ std::string changeEntry(const std::filesystem::path& library, const LibraryPlace
         if (!rename.folder->renameFree(rename.from, rename.to))
             return failed("Cannot rename " + inQuotes(rename.from) + " as " + inQuotes(rename.to));
     }
-    return group->flush() && (!voices || voices->flush()) ? std::string() : failed("Cannot save the new names");
+    return group->flush() && (!voices || voices->flush()) ? std::string()
+                                                          : failed("Cannot save the new names");
 }
 
 std::string removeItem(const std::filesystem::path& library, const LibraryPlace& place)

@@ -20,7 +20,8 @@ struct LibraryPlace {
 // anything: a name already taken is a problem.
 
 // Gives the list or group at `place` the name `to`.
-std::string renameFolder(const std::filesystem::path& library, const LibraryPlace& place, const std::string& to);
+std::string renameFolder(const std::filesystem::path& library, const LibraryPlace& place,
+                         const std::string& to);
 
 // Gives the word item at `place` the phrase and word of `entry`, keeping its
 // picture's extension; the recordings named like it take the new name too.

@@ -19,8 +19,9 @@ constexpr mode_t playersFolderMode = 0755;
 std::string lowerExtension(const std::filesystem::path& file)
 {
     std::string extension = file.extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
+    std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) {
+        return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    });
     return extension;
 }
 
@@ -67,8 +68,9 @@ std::string playerNameProblem(const std::string& name, const std::vector<Player>
         return "A child needs a name.";
     if (!isPlainName(name) || name.front() == '.' || name.front() == ' ' || name.back() == ' ')
         return "\"" + name + "\" cannot be a name: no \"/\", no leading dot or space, no control character.";
-    const bool taken = std::any_of(players.begin(), players.end(),
-                                   [&name](const Player& player) { return equalsIgnoringCase(player.name, name); });
+    const bool taken = std::any_of(players.begin(), players.end(), [&name](const Player& player) {
+        return equalsIgnoringCase(player.name, name);
+    });
     return taken ? "There is already a child called \"" + name + "\"." : std::string();
 }
 
@@ -102,14 +104,16 @@ std::string addPlayer(const std::filesystem::path& library, const std::string& n
     return players->flush() ? std::string() : failed("Cannot save the children's pictures");
 }
 
-std::string renamePlayer(const std::filesystem::path& library, const Player& player, const std::string& newName)
+std::string renamePlayer(const std::filesystem::path& library, const Player& player,
+                         const std::string& newName)
 {
     const auto all = playersOf(library);
     if (newName == player.name)
         return {};
     // Only the case changes: the same child, and the file may take the new name.
     const bool sameChild = equalsIgnoringCase(newName, player.name);
-    if (auto problem = playerNameProblem(newName, sameChild ? othersThan(all, player) : all); !problem.empty())
+    if (auto problem = playerNameProblem(newName, sameChild ? othersThan(all, player) : all);
+        !problem.empty())
         return problem;
     const auto players = openPlayers(library);
     if (!players)

@@ -27,7 +27,8 @@ std::string addPlayer(const std::filesystem::path& library, const std::string& n
                       const std::filesystem::path& picture);
 
 // Gives the child's picture the new name; results kept under the old one stay.
-std::string renamePlayer(const std::filesystem::path& library, const Player& player, const std::string& newName);
+std::string renamePlayer(const std::filesystem::path& library, const Player& player,
+                         const std::string& newName);
 
 // Removes the child's picture, and so the child from the first page; their results stay.
 std::string removePlayer(const std::filesystem::path& library, const Player& player);

@@ -1,7 +1,7 @@
 #include "check/qt/results_sheet.h"
 
-#include "check/qt/html_page.h"
 #include "check/missed_picture.h"
+#include "check/qt/html_page.h"
 #include "check/qt/qt_picture_probe.h"
 #include "check/results_text.h"
 #include "system/program_folder.h"

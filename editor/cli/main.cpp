@@ -145,10 +145,7 @@ int run(const QCommandLineParser& parser, const Options& options)
         return fail("there are no emoji names in the language \"" + request.language + "\"");
     // The clip art's titles are English: in another language, only for its
     // words that are English too ("table").
-    if (lumble::primaryLanguage(request.language) == "en")
-        lumble::addDebianClipArt(pictures);
-    else
-        lumble::addDebianClipArt(pictures, lumble::readEmojiAnnotations(lumble::debianCldr, "en"));
+    lumble::addDebianClipArt(pictures, request.language);
     return report(request, lumble::makeList(request, pictures));
 }
 

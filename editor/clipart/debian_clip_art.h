@@ -2,12 +2,14 @@
 
 #include "editor/picture_finder.h"
 
+#include <string_view>
+
 namespace lumble {
 
-// Gives the finder Debian's clip art, its titles read once into the user's
-// cache; without the package, the finder keeps the emoji alone. A finder of
-// another language than English needs CLDR's English annotations to tell
-// which of its words the English titles can hold.
-void addDebianClipArt(PictureFinder& pictures, const std::vector<EmojiAnnotation>& english = {});
+// Gives the finder of `language` Debian's clip art, its titles read once into
+// the user's cache; without the package, the finder keeps the emoji alone. In
+// another language than English, CLDR's English names tell which of its words
+// the English titles can hold.
+void addDebianClipArt(PictureFinder& pictures, std::string_view language);
 
 } // namespace lumble

@@ -84,9 +84,14 @@ QString typedEntry(const CheckedItem& item)
     if (phrase.compare(word, Qt::CaseInsensitive) == 0)
         return word;
     const auto at = phrase.lastIndexOf(word, -1, Qt::CaseInsensitive);
-    return at < 0 ? QString() : phrase.left(at) + '*' + phrase.mid(at, word.size()) + '*' + phrase.mid(at + word.size());
+    if (at < 0)
+        return {};
+    return phrase.left(at) + '*' + phrase.mid(at, word.size()) + '*' + phrase.mid(at + word.size());
 }
 
+// Runs on a thread of Qt's pool with a lister and a reader of its own; the
+// tree and its widgets are the user-interface thread's alone, and the edits
+// run there too, each followed by a new check.
 LibraryCheck checked(const std::filesystem::path& words)
 {
     const DiskFolderLister lister;
@@ -183,10 +188,10 @@ void LibraryTree::renameChosen()
         return;
     const QString old = row->text(name);
     bool accepted = false;
-    const QString renamed = QInputDialog::getText(this, place.group.empty() ? tr("Rename the list") : tr("Rename the group"),
-                                                  tr("New name of \"%1\":").arg(old), QLineEdit::Normal, old,
-                                                  &accepted)
-                                .trimmed();
+    const QString renamed =
+        QInputDialog::getText(this, place.group.empty() ? tr("Rename the list") : tr("Rename the group"),
+                              tr("New name of \"%1\":").arg(old), QLineEdit::Normal, old, &accepted)
+            .trimmed();
     if (accepted && renamed != old)
         edited(renameFolder(words_, place, renamed.toStdString()));
 }
@@ -199,9 +204,9 @@ void LibraryTree::changeChosenEntry()
     if (place.item.empty() || typed.isEmpty())
         return;
     bool accepted = false;
-    const QString changed = QInputDialog::getText(this, tr("Change the word"),
-                                                  tr("The word, or a phrase with its word between asterisks:"),
-                                                  QLineEdit::Normal, typed, &accepted);
+    const QString changed = QInputDialog::getText(
+        this, tr("Change the word"), tr("The word, or a phrase with its word between asterisks:"),
+        QLineEdit::Normal, typed, &accepted);
     if (!accepted || changed.trimmed() == typed)
         return;
     const auto parsed = parseEntry(changed.toStdString());
@@ -219,7 +224,8 @@ void LibraryTree::removeChosen()
     if (QMessageBox::question(this, tr("Remove the word?"),
                               tr("Remove \"%1\" and its recording from the library? This cannot be undone.")
                                   .arg(row->text(name)),
-                              QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel) == QMessageBox::Yes)
+                              QMessageBox::Yes | QMessageBox::Cancel,
+                              QMessageBox::Cancel) == QMessageBox::Yes)
         edited(removeItem(words_, place));
 }
 

@@ -136,6 +136,7 @@ void NewListForm::showEntries()
     }
     entries_.clear();
     refused_ = 0;
+    microphoneProblem_ = Microphone::problem();
     const auto loaded = pictures_.finder(language_->currentData().toString());
     finding_ = !loaded;
     std::set<std::string> names;
@@ -209,7 +210,7 @@ void NewListForm::hear(const Entry& entry)
 
 RowVoice NewListForm::voiceOf(const std::string& key) const
 {
-    RowVoice voice{Microphone::problem(), recording_ == key, std::nullopt};
+    RowVoice voice{microphoneProblem_, recording_ == key, std::nullopt};
     if (const auto recorded = recordings_.find(key); recorded != recordings_.end())
         voice.recordedSeconds =
             static_cast<double>((*recorded->second).samples.size()) / (*recorded->second).sampleRate;

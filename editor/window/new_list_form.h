@@ -78,6 +78,9 @@ private:
     std::map<std::string, std::shared_ptr<const Pcm>> recordings_;
     std::optional<std::string> recording_;
     Microphone* microphone_;
+    // Why nothing can be recorded, asked once each time the rows are shown: a
+    // microphone plugged in is found at the next word typed.
+    QString microphoneProblem_;
     // The computer voice, started at the first word heard.
     std::unique_ptr<DesktopSound> sound_;
 };

@@ -3,7 +3,6 @@
 #include "editor/cldr/cldr_annotations.h"
 #include "editor/clipart/debian_clip_art.h"
 #include "editor/emoji_pictures.h"
-#include "speech/language_tag.h"
 
 #include <QFutureWatcher>
 #include <QtConcurrent/QtConcurrentRun>
@@ -12,6 +11,8 @@ namespace lumble {
 
 namespace {
 
+// Runs on a thread of Qt's pool: it reads CLDR and the clip art's titles into
+// a finder of its own, which the user-interface thread then only reads.
 PictureSource::Loaded load(const std::string& language)
 {
     const auto folder = emojiPictureFolder(debianGems);
@@ -25,12 +26,8 @@ PictureSource::Loaded load(const std::string& language)
     auto finder = std::make_shared<PictureFinder>(std::move(annotations), language, *folder);
     if (finder->empty())
         return {nullptr, PictureSource::tr("No emoji has a picture and a name in this language.")};
-    // As --make-list finds them: words no emoji shows among the clip art's
-    // drawings, English words, or another language's words that are English too.
-    if (primaryLanguage(language) == "en")
-        addDebianClipArt(*finder);
-    else
-        addDebianClipArt(*finder, readEmojiAnnotations(debianCldr, "en"));
+    // As --make-list finds them: words no emoji shows among the clip art's drawings.
+    addDebianClipArt(*finder, language);
     return {finder, {}};
 }
 

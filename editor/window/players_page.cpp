@@ -135,15 +135,16 @@ void PlayersPage::findPicture()
         return say(tr("Looking for pictures..."), false);
     chosen_ = loaded->finder ? loaded->finder->find(Entry{word, word}) : std::nullopt;
     showPicture();
-    say(chosen_ ? QString() : tr("No picture found for \"%1\": try another word, or your own photo.")
-                                  .arg(word_->text().trimmed()),
+    say(chosen_ ? QString()
+                : tr("No picture found for \"%1\": try another word, or your own photo.")
+                      .arg(word_->text().trimmed()),
         !chosen_);
 }
 
 void PlayersPage::chooseOwnPhoto()
 {
-    const QString file = QFileDialog::getOpenFileName(this, tr("The child's picture"), QString(),
-                                                      pictureFileFilter());
+    const QString file =
+        QFileDialog::getOpenFileName(this, tr("The child's picture"), QString(), pictureFileFilter());
     if (file.isEmpty())
         return;
     if (!isPicture(file))
@@ -186,8 +187,8 @@ void PlayersPage::renameChosen()
     if (!player)
         return;
     bool accepted = false;
-    const QString name = QInputDialog::getText(this, tr("Rename the child"), tr("New name:"), QLineEdit::Normal,
-                                               fromUtf8(player->name), &accepted)
+    const QString name = QInputDialog::getText(this, tr("Rename the child"), tr("New name:"),
+                                               QLineEdit::Normal, fromUtf8(player->name), &accepted)
                              .trimmed();
     if (!accepted)
         return;
@@ -205,7 +206,8 @@ void PlayersPage::removeChosen()
     const QString name = fromUtf8(player->name);
     if (QMessageBox::question(this, tr("Remove the child?"),
                               tr("Remove %1 from the game's first page? %1's results stay.").arg(name),
-                              QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel) != QMessageBox::Yes)
+                              QMessageBox::Yes | QMessageBox::Cancel,
+                              QMessageBox::Cancel) != QMessageBox::Yes)
         return;
     if (const auto problem = removePlayer(library_, *player); !problem.empty())
         return say(fromUtf8(problem), true);

@@ -44,9 +44,9 @@ QString shareText(int points, int letters)
 } // namespace
 
 ProgressPage::ProgressPage(std::filesystem::path library, QWidget* parent)
-    : QWidget(parent), library_(std::move(library)), child_(new QComboBox(this)), chart_(new ScoreChart(this)),
-      missed_(new QListWidget(this)), confused_(new QLabel(this)), class_(new QTableWidget(this)),
-      status_(new QLabel(this))
+    : QWidget(parent), library_(std::move(library)), child_(new QComboBox(this)),
+      chart_(new ScoreChart(this)), missed_(new QListWidget(this)), confused_(new QLabel(this)),
+      class_(new QTableWidget(this)), status_(new QLabel(this))
 {
     child_->setAccessibleName(tr("Child"));
     auto* practice = new QPushButton(tr("Make the &practice list"), this);
@@ -111,9 +111,10 @@ void ProgressPage::readJournals()
     else if (report_.players.empty())
         say(tr("No results yet. The game keeps them once the library has a folder .results."), false);
     else
-        say(report_.problems.empty() ? QString()
-                                     : tr("%n journal(s) could not be read whole; lumble-check --results says why.",
-                                          nullptr, static_cast<int>(report_.problems.size())),
+        say(report_.problems.empty()
+                ? QString()
+                : tr("%n journal(s) could not be read whole; lumble-check --results says why.", nullptr,
+                     static_cast<int>(report_.problems.size())),
             !report_.problems.empty());
     showChild();
     showClass();
@@ -134,9 +135,11 @@ void ProgressPage::showChild()
         const auto& missed = player.missed[i];
         const FileHandle file = openMissedPicture(library_, missed);
         const QPixmap picture = file ? thumbnailOf(nameOfOpenFile(file), missed.item, missedSide) : QPixmap();
-        auto* item = new QListWidgetItem(QIcon(picture), QStringLiteral("%1\n%2").arg(
-                                                             fromUtf8(missed.word), fromUtf8(timesText(missed.times))));
-        item->setData(Qt::AccessibleTextRole, tr("%1, missed %2").arg(fromUtf8(missed.word), fromUtf8(timesText(missed.times))));
+        auto* item = new QListWidgetItem(
+            QIcon(picture),
+            QStringLiteral("%1\n%2").arg(fromUtf8(missed.word), fromUtf8(timesText(missed.times))));
+        item->setData(Qt::AccessibleTextRole,
+                      tr("%1, missed %2").arg(fromUtf8(missed.word), fromUtf8(timesText(missed.times))));
         missed_->addItem(item);
     }
     QStringList letters;
@@ -174,7 +177,8 @@ void ProgressPage::makePracticeList()
     const std::string player = child_->currentText().toStdString();
     if (player.empty())
         return say(tr("No child to make a practice list for."), true);
-    const auto outcome = writePracticeList(DiskFolderLister{}, library_, player, std::chrono::system_clock::now());
+    const auto outcome =
+        writePracticeList(DiskFolderLister{}, library_, player, std::chrono::system_clock::now());
     if (outcome.list.empty())
         return say(fromUtf8(outcome.problem), true);
     say(tr("Made the list \"%1\" with %n word(s).", nullptr, static_cast<int>(outcome.words.size()))

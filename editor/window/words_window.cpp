@@ -51,11 +51,12 @@ WordsWindow::WordsWindow(const std::filesystem::path& library, PictureSource& pi
     auto* remove = edit->addAction(tr("Re&move the word..."), tree, &LibraryTree::removeChosen);
     for (auto* action : {rename, change, remove})
         action->setEnabled(false);
-    connect(tree, &LibraryTree::choiceChanged, this, [rename, change, remove](bool folder, bool word, bool typable) {
-        rename->setEnabled(folder);
-        change->setEnabled(typable);
-        remove->setEnabled(word);
-    });
+    connect(tree, &LibraryTree::choiceChanged, this,
+            [rename, change, remove](bool folder, bool word, bool typable) {
+                rename->setEnabled(folder);
+                change->setEnabled(typable);
+                remove->setEnabled(word);
+            });
     form->setFocus();
     resize(1100, 700);
 }

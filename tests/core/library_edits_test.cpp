@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace lumble {
 namespace {
 
@@ -35,10 +34,12 @@ TEST_F(LibraryEditsTest, AChangedWordTakesItsRecordingsAlong)
 {
     ASSERT_EQ(changeEntry(words, {"Animals", "farm", "cat.png"}, Entry{"The cat sleeps", "cat"}), "");
     const fs::path farm = words / "Animals" / "farm";
-    EXPECT_EQ(namesIn(farm), (std::vector<std::string>{".voice", "The cat sleeps.cat.png", "dog.png", "ship.svg"}));
+    EXPECT_EQ(namesIn(farm),
+              (std::vector<std::string>{".voice", "The cat sleeps.cat.png", "dog.png", "ship.svg"}));
     EXPECT_EQ(contentsOf(farm / "The cat sleeps.cat.png"), "cat");
-    EXPECT_EQ(namesIn(farm / ".voice"), (std::vector<std::string>{"The cat sleeps.cat.m4a", "The cat sleeps.cat.ogg",
-                                                                   "hen.ogg", "ship.ogg"}));
+    EXPECT_EQ(namesIn(farm / ".voice"),
+              (std::vector<std::string>{"The cat sleeps.cat.m4a", "The cat sleeps.cat.ogg", "hen.ogg",
+                                        "ship.ogg"}));
 }
 
 TEST_F(LibraryEditsTest, ARemovedWordTakesItsRecordingsAlongAndNothingElse)
@@ -76,7 +77,8 @@ TEST_F(LibraryEditsTest, NothingIsReplacedNorReachedOutsideTheLibrary)
     }
     EXPECT_EQ(namesIn(words), (std::vector<std::string>{"Animals", "Colours", "Linked"}));
     EXPECT_EQ(namesIn(words / "Animals" / "farm"), before);
-    EXPECT_EQ(namesIn(words / "Animals" / "farm" / ".voice"), recordingsBefore) << "a refused change renames nothing";
+    EXPECT_EQ(namesIn(words / "Animals" / "farm" / ".voice"), recordingsBefore)
+        << "a refused change renames nothing";
     EXPECT_EQ(namesIn(outside), std::vector<std::string>{"cat.png"});
     EXPECT_EQ(namesIn(place.root()), (std::vector<std::string>{"outside", "words"}));
 }

@@ -63,7 +63,8 @@ TEST_F(PlayerPicturesTest, AChildAddedRenamedAndRemovedAsTheGameSeesThem)
     ASSERT_EQ(addPlayer(words, "Zoë", photo), "");
     EXPECT_EQ(namesOf(playersOf(words)), std::vector<std::string>{"Zoë"});
     EXPECT_EQ(contentsOf(words / ".players" / "Zoë.png"), "an owl") << "its extension in lower case";
-    EXPECT_EQ(namesIn(words / ".players"), std::vector<std::string>{"Zoë.png"}) << "nothing half-made is left";
+    EXPECT_EQ(namesIn(words / ".players"), std::vector<std::string>{"Zoë.png"})
+        << "nothing half-made is left";
 
     EXPECT_NE(addPlayer(words, "zoë", photo), "") << "the same child twice";
     EXPECT_NE(addPlayer(words, "Ben", place.addFile("photos/notes.txt", "x")), "") << "no picture";
