@@ -16,7 +16,30 @@ constexpr int padding = 6;
 constexpr int focusFrame = 5;
 const QColor focusColour(0, 90, 200);
 
+int nameLineOf(int fontPixels)
+{
+    return fontPixels * 4 / 3;
+}
+
 } // namespace
+
+PlayerNameFit fitPlayerName(const QString& name, int buttonWidth, int fontPixels)
+{
+    const QFont design = designFont(fontPixels);
+    const int floor = std::min(fontPixels, lumble::smallestNameFontPixels);
+    const QSize line(buttonWidth - 2 * padding, nameLineOf(fontPixels));
+    const int oneLine = Qt::AlignCenter | Qt::TextSingleLine;
+    if (const PhraseFit fit = fitPhrase(name, design, line, oneLine, floor); fit.text == name)
+        return {fit, 1, oneLine};
+    // "Anna-Katharina" reads whole over two lines where one would cut it short;
+    // on a narrow button so does "Maximilian", broken inside the word.
+    const QSize twoLines(line.width(), 2 * line.height());
+    const int atWords = Qt::AlignCenter | Qt::TextWordWrap;
+    if (const PhraseFit fit = fitPhrase(name, design, twoLines, atWords, floor); fit.text == name)
+        return {fit, 2, atWords};
+    const int anywhere = Qt::AlignCenter | Qt::TextWrapAnywhere;
+    return {fitPhrase(name, design, twoLines, anywhere, floor), 2, anywhere};
+}
 
 PlayerButton::PlayerButton(const QString& name, int pictureSide, int fontPixels, QWidget* parent)
     : QAbstractButton(parent), pictureSide_(pictureSide), fontPixels_(fontPixels)
@@ -51,19 +74,23 @@ void PlayerButton::paintEvent(QPaintEvent*)
         option.state |= QStyle::State_Sunken;
     style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
 
+    const PlayerNameFit name = fitPlayerName(text(), width(), fontPixels_);
+    const int nameHeight = name.lines * nameLineOf(fontPixels_);
     if (!picture_.isNull()) {
-        const QSizeF shown = picture_.deviceIndependentSize();
-        painter.drawPixmap(QPointF((width() - shown.width()) / 2, padding), picture_);
+        // A name over two lines takes its second from the picture's side.
+        QSizeF shown = picture_.deviceIndependentSize();
+        const QSizeF room(width() - 2 * padding, height() - nameHeight - 3 * padding);
+        if (shown.width() > room.width() || shown.height() > room.height())
+            shown.scale(room, Qt::KeepAspectRatio);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(QRectF(QPointF((width() - shown.width()) / 2, padding), shown), picture_,
+                           QRectF(picture_.rect()));
     }
 
-    const QRect nameBox(padding, height() - fontPixels_ * 4 / 3 - padding, width() - 2 * padding,
-                        fontPixels_ * 4 / 3);
-    const int flags = Qt::AlignCenter | Qt::TextSingleLine;
-    const PhraseFit name = fitPhrase(text(), designFont(fontPixels_), nameBox.size(), flags,
-                                     std::min(fontPixels_, lumble::smallestNameFontPixels));
-    painter.setFont(name.font);
+    const QRect nameBox(padding, height() - nameHeight - padding, width() - 2 * padding, nameHeight);
+    painter.setFont(name.fit.font);
     painter.setPen(palette().color(QPalette::ButtonText));
-    painter.drawText(nameBox, flags, name.text);
+    painter.drawText(nameBox, name.flags, name.fit.text);
 
     if (hasFocus()) {
         painter.setRenderHint(QPainter::Antialiasing);

@@ -1,7 +1,19 @@
 #pragma once
 
+#include "app/phrase_fit.h"
+
 #include <QAbstractButton>
 #include <QPixmap>
+
+// How a child's name is written under their picture on a button `buttonWidth`
+// wide: on one line where it fits at a size a child reads, else over two,
+// which take a line from the picture.
+struct PlayerNameFit {
+    PhraseFit fit;
+    int lines = 1;
+    int flags = 0; // for QPainter::drawText
+};
+PlayerNameFit fitPlayerName(const QString& name, int buttonWidth, int fontPixels);
 
 // One child's button on the players page: their picture with their name
 // under it, which is also its accessible name. Only a press or Return

@@ -5,7 +5,9 @@ after each game, keeps each child's words in their own journal and shows a
 practice list only to its child; each name is heard, in a sound server of the
 test's own, when the child comes to its button, and without the computer voice
 the page plays on silently; the window manager's close leaves the page as it
-was; an empty .players changes nothing.
+was; an empty .players changes nothing; a class of 30 fits the screen, each
+child's button whole, with its picture and its name (with --class-only, that
+alone, as at a scale of 2).
 
 With --screenshot FOLDER, a class of 30 is shown and its screen kept there
 instead, for a person to look at.
@@ -13,6 +15,7 @@ instead, for a person to look at.
 import argparse
 import csv
 import io
+import itertools
 import os
 import shutil
 import socket
@@ -74,18 +77,59 @@ def add_players(folder, names):
             out.write(png(120, 120, colour(number)))
 
 
-def pictures_shown(session, lumble, buttons, names, folder):
-    """Whether each button shows its child's picture, at the top of the button."""
+def screen_shot(session, folder):
+    """The whole screen, in the server's pixels."""
     shot = os.path.join(folder, "screen.png")
     check(session.display.screenshot(shot), "no screenshot")
     from PIL import Image
-    screen = Image.open(shot).convert("RGB")
+    return Image.open(shot).convert("RGB")
+
+
+def in_pixels(session, box):
+    """A box of Qt's pixels, as AT-SPI tells it, in the server's."""
+    return tuple(side * session.display.ratio for side in box)
+
+
+def pictures_shown(session, lumble, buttons, names, folder):
+    """Whether each button shows its child's picture, at the top of the button."""
+    screen = screen_shot(session, folder)
     for number, name in enumerate(names):
-        x, y, width, _ = lumble.extents(buttons[name])
-        shown = screen.getpixel((x + width // 2, y + 20))
+        x, y, width, _ = in_pixels(session, lumble.extents(buttons[name]))
+        shown = screen.getpixel((x + width // 2, y + 20 * session.display.ratio))
         if any(abs(a - b) > 3 for a, b in zip(shown, colour(number))):
             return False
     return True
+
+
+def ink_under_picture(screen, box):
+    """The dark pixels in a button's lowest quarter, where its name is written."""
+    x, y, width, height = box
+    strip = screen.crop((x, y + height * 3 // 4, x + width, y + height))
+    return sum(1 for pixel in strip.getdata() if sum(pixel) < 3 * 100)
+
+
+def check_class(session, folder):
+    """A class of 30 on a 1024 x 768 screen (or its double at a scale of 2):
+    every child's button whole on the screen and apart from the others, each
+    with its picture and, under it, its name."""
+    add_players(folder, CLASS)
+    lumble = session.start_lumble(folder)
+    buttons = wait_for("the class", lambda: players_shown(lumble, CLASS), timeout=30)
+    check(sorted(buttons) == sorted(CLASS), f"a button for each child and nothing else, got {sorted(buttons)}")
+    _, _, width, height = lumble.window()
+    boxes = {name: in_pixels(session, lumble.extents(button)) for name, button in buttons.items()}
+    for name, (x, y, w, h) in boxes.items():
+        check(0 <= x and 0 <= y and x + w <= width and y + h <= height,
+              f"{name}'s button whole on the {width} x {height} screen, got {(x, y, w, h)}")
+    for (one, a), (other, b) in itertools.combinations(boxes.items(), 2):
+        check(a[0] + a[2] <= b[0] or b[0] + b[2] <= a[0] or a[1] + a[3] <= b[1] or b[1] + b[3] <= a[1],
+              f"{one}'s button apart from {other}'s, got {a} and {b}")
+    wait_for("each child's picture", lambda: pictures_shown(session, lumble, buttons, CLASS, folder), timeout=20)
+    screen = screen_shot(session, folder)
+    unnamed = [name for name, box in boxes.items() if ink_under_picture(screen, box) < 20]
+    check(not unnamed, f"a name written under each picture, none under {unnamed}")
+    lumble.key("ctrl+q")
+    check(lumble.wait_exit() == 0, "Ctrl+Q on a class of 30 ends with exit status 0")
 
 
 def journal_rows(folder, player):
@@ -242,11 +286,14 @@ def run(args):
         make_library(folder)
         if args.screenshot:
             keep_class(session, folder, args.screenshot)
+        elif args.class_only:
+            check_class(session, folder)
         else:
             check_two_players(session, folder)
             check_names_said(session, folder, sound_folder)
             check_window_manager_close_ignored(session, folder)
             check_empty_players(session, folder)
+            check_class(session, folder)
         print("e2e players: passed")
         return 0
     except Exception as failure:  # every way of failing is reported the same way
@@ -267,6 +314,7 @@ def main():
     parser.add_argument("--screen", default=f"{SCREEN[0]}x{SCREEN[1]}")
     parser.add_argument("--scale", type=int, default=1, help="Qt's scale factor, QT_SCALE_FACTOR")
     parser.add_argument("--screenshot", help="shows a class of 30 and keeps the screen in this PNG file")
+    parser.add_argument("--class-only", action="store_true", help="only the class of 30, as at --scale")
     args = parser.parse_args()
     for program in ("Xvfb", "pulseaudio", "openbox"):
         skip_without(program, "e2e players")
