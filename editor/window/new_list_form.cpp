@@ -37,8 +37,10 @@ namespace {
 // Enough to choose from without crowding the row.
 constexpr std::size_t candidateCount = 4;
 
-// How long typing pauses before the pictures follow it.
-constexpr int typingPauseMs = 250;
+// How long typing within a line pauses before the pictures follow it: long
+// enough that a word typed at an adult's pace does not flash pictures for each
+// of its beginnings, short enough that a pause shows the word's at once.
+constexpr int typingPauseMs = 80;
 
 std::string keyOf(const Entry& entry)
 {
@@ -118,7 +120,7 @@ NewListForm::NewListForm(std::filesystem::path library, PictureSource& pictures,
 
     typing_->setSingleShot(true);
     typing_->setInterval(typingPauseMs);
-    connect(typed_, &QPlainTextEdit::textChanged, typing_, qOverload<>(&QTimer::start));
+    connect(typed_->document(), &QTextDocument::contentsChange, this, &NewListForm::followTyping);
     connect(language_, &QComboBox::currentIndexChanged, this, &NewListForm::showEntries);
     connect(typing_, &QTimer::timeout, this, &NewListForm::showEntries);
     connect(&pictures_, &PictureSource::ready, this, &NewListForm::showEntries);
@@ -127,6 +129,18 @@ NewListForm::NewListForm(std::filesystem::path library, PictureSource& pictures,
 }
 
 NewListForm::~NewListForm() = default;
+
+void NewListForm::followTyping(int position, int removed, int added)
+{
+    // A line ended, or lines pasted or cut: those entries are whole, so their pictures come at once.
+    const QString text = typed_->toPlainText();
+    if (added > 1 || removed > 1 || text.mid(position, added).contains(QLatin1Char('\n'))) {
+        typing_->stop();
+        showEntries();
+    } else {
+        typing_->start();
+    }
+}
 
 void NewListForm::showEntries()
 {

@@ -48,6 +48,8 @@ signals:
     void saved(const QString& name);
 
 private:
+    // Shows the entries at once when a line was ended or text pasted, else after a pause in the typing.
+    void followTyping(int position, int removed, int added);
     void showEntries();
     void say(const QString& message, bool problem);
     bool askToLeaveOut(const std::vector<std::string>& words);
