@@ -8,6 +8,8 @@
 //   game_bench keys                  10,000 key presses on the word page; prints median and p99
 //   game_bench wrongkeys             wrong keys with the bell asked of the sound server, and silent
 //   game_bench start DIR LIST RUNS   times Start on DIR/words/LIST; prints the median
+//   game_bench choose DIR LIST       times a child's press on Who is playing? to the start page, then
+//                                    Start to the first word of DIR/words/LIST; prints the medians
 //   game_bench nextword DIR VOICE    times the next word on lists of twenty pictures written into DIR,
 //                                    with VOICE as every word's recording and without; prints the ratio
 //   game_bench say DIR LIST          plays DIR/words/LIST through the desktop's sound as told on stdin:
@@ -246,6 +248,52 @@ int start(const std::filesystem::path& folder, const std::string& list, int runs
     return 0;
 }
 
+double millisSince(Clock::time_point before)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - before).count();
+}
+
+// A child's press on Who is playing? to the start page painted, then Start to
+// the first word painted, twenty times over, each time another child. Without
+// players the game begins on the start page, and only Start is timed: the floor.
+int choose(const std::filesystem::path& folder, const std::string& list)
+{
+    Program program(folder);
+    program.window.showOnMainScreen();
+    QCoreApplication::processEvents();
+    auto& game = program.window.game();
+    const std::size_t players = game.state().players.size();
+    std::vector<double> toStartPage;
+    std::vector<double> toFirstWord;
+    for (int run = 0; run < 20; ++run) {
+        if (players > 0) {
+            const auto pressed = Clock::now();
+            game.playerButton_Action(run % players);
+            QCoreApplication::processEvents();
+            toStartPage.push_back(millisSince(pressed));
+        }
+        program.selectList(list);
+        const auto started = Clock::now();
+        game.btnStart_Action();
+        QCoreApplication::processEvents();
+        toFirstWord.push_back(millisSince(started));
+        if (game.state().page != lumble::Page::word) {
+            std::fprintf(stderr, "choose: Start showed no word of %s\n", list.c_str());
+            return 1;
+        }
+        game.btnMore_Action(); // the next child's turn
+        QCoreApplication::processEvents();
+    }
+    if (players > 0)
+        std::printf(
+            "choose: %zu players; a press on Who is playing? to the start page painted: median %.1f ms "
+            "(slowest %.1f ms)\n",
+            players, percentile(toStartPage, 50), std::ranges::max(toStartPage));
+    std::printf("choose: %zu players; Start to the first word painted: median %.1f ms (slowest %.1f ms)\n",
+                players, percentile(toFirstWord, 50), std::ranges::max(toFirstWord));
+    return 0;
+}
+
 double secondsNow()
 {
     return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
@@ -376,6 +424,8 @@ int main(int argc, char** argv)
         return wrongKeys();
     if (args.size() == 4 && args[0] == "start")
         return start(args[1], args[2], std::stoi(args[3]));
+    if (args.size() == 3 && args[0] == "choose")
+        return choose(args[1], args[2]);
     if (args.size() == 3 && args[0] == "nextword")
         return nextWord(args[1], args[2]);
     if (args.size() == 3 && args[0] == "say")

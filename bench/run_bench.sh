@@ -220,6 +220,11 @@ DISPLAY=$display "${session[@]}" python3 "$here/bench_tools.py" compare_players_
     "$work/twenty/lumble" "30 players, drawings=$work/class-drawings/lumble" \
     "30 players, phone photos=$work/class-photos/lumble" 2>/dev/null
 
+echo "== Who is playing? to the start page and to the first word: a child's press, then Start, with the class of 30"
+echo "   phone photos, against Start on the same lists without players (goal: no later than without)"
+"$bench/game_bench" choose "$work/twenty" "List 1" 2>/dev/null
+"$bench/game_bench" choose "$work/class-photos" "List 1" 2>/dev/null
+
 echo "== The computer voice: of 60 children's words, how many a recogniser understands from each English voice"
 python3 "$here/voice_recognition.py" "$bench/voice_sample"
 
@@ -238,3 +243,6 @@ XDG_CACHE_HOME="$work/cache" hyperfine --style none --warmup 2 --runs 20 --expor
     "$build/lumble-words --library $work/library --make-list Forty --language en --from $work/forty.txt" \
     -i >/dev/null
 printf '40 words: %.0f ms\n' "$(tools median_ms "$work/words.json")"
+
+echo "== lumble-words: a typed word's picture shown in its new list (goal: within 100 ms)"
+XDG_CACHE_HOME="$work/cache" "$bench/typed_picture" "$here/../tests/words/early_nouns_en.txt" 2>/dev/null
