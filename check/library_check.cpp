@@ -3,6 +3,7 @@
 #include "game/word_voice.h"
 #include "library/folder_item_list.h"
 #include "library/picture_licences.h"
+#include "library/players.h"
 #include "library/word_gathering.h"
 #include "results/format/journal_name.h"
 #include "text/unicode_text.h"
@@ -276,7 +277,8 @@ LibraryCheck checkLibrary(const FolderLister& lister, const TextFileReader& read
     for (auto& entry : listing.entries) {
         if (passesVisibilityRule(entry))
             check.lists.push_back(checkList(lister, std::move(entry), probes, receiver));
-        else if (entry.name != resultsFolderName) // the library's own folder, reported by --results
+        // The library's own folders: the journals, which --results reports, and the children who play.
+        else if (entry.name != resultsFolderName && entry.name != playersFolderName)
             check.findings.push_back({FindingKind::hidden, entry.name});
     }
     if (check.lists.empty())

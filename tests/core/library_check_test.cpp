@@ -84,6 +84,7 @@ const ReportCase reportCases[] = {
      {"words: hidden (.Drafts)", "A: hidden (.DS_Store)", "A/g: hidden (.not yet.pie.png)"},
      0},
     {"the results journal's folder is the library's own", {".results/ann@pc1.csv", "A/g/dog.png"}, {}, 0},
+    {"the players' folder is the library's own", {".players/Anna.png", "A/g/dog.png"}, {}, 0},
     {"a group named with a dot is played", {"A/.g/cat.png"}, {}, 0},
     {"an empty group", {"A/g/", "A/h/dog.png"}, {"A/g: empty group (g)"}, 1},
     {"a list of empty groups", {"A/g/"}, {"A: nothing to play (A)", "A/g: empty group (g)"}, 1},
