@@ -61,6 +61,8 @@ ProgressPage::ProgressPage(std::filesystem::path library, QWidget* parent)
     confused_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     class_->setColumnCount(4);
     class_->setHorizontalHeaderLabels({tr("Child"), tr("Games"), tr("Score"), tr("Words missed most")});
+    // Each column as wide as what it holds, the words missed most taking the rest.
+    class_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     class_->horizontalHeader()->setStretchLastSection(true);
     class_->verticalHeader()->hide();
     class_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -169,7 +171,6 @@ void ProgressPage::showClass()
         for (int column = 0; column < cells.size(); ++column)
             class_->setItem(row, column, new QTableWidgetItem(cells[column]));
     }
-    class_->resizeColumnsToContents();
 }
 
 void ProgressPage::makePracticeList()
