@@ -2,6 +2,7 @@
 
 #include "editor/window/library_tree.h"
 #include "editor/window/new_list_form.h"
+#include "editor/window/page_on_demand.h"
 #include "editor/window/players_page.h"
 #include "editor/window/progress_page.h"
 
@@ -30,10 +31,14 @@ WordsWindow::WordsWindow(const std::filesystem::path& library, PictureSource& pi
     split->setSizes({450, 650});
     auto* pages = new QTabWidget;
     pages->addTab(split, tr("&Word lists"));
-    pages->addTab(new PlayersPage(library, pictures), tr("&Players"));
-    auto* progress = new ProgressPage(library);
-    pages->addTab(progress, tr("P&rogress"));
-    connect(progress, &ProgressPage::listWritten, tree, &LibraryTree::refresh);
+    pages->addTab(new PageOnDemand([library, &pictures] { return new PlayersPage(library, pictures); }),
+                  tr("&Players"));
+    pages->addTab(new PageOnDemand([library, tree] {
+                      auto* progress = new ProgressPage(library);
+                      connect(progress, &ProgressPage::listWritten, tree, &LibraryTree::refresh);
+                      return progress;
+                  }),
+                  tr("P&rogress"));
     setCentralWidget(pages);
     connect(form, &NewListForm::saved, tree, &LibraryTree::refresh);
 
