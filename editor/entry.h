@@ -14,9 +14,15 @@ struct Entry {
     bool operator==(const Entry&) const = default;
 };
 
-// Why a typed entry cannot become a word item, in one sentence for the adult.
+// Why a typed entry cannot become a word item. `why` is English, with "%1"
+// where it names the entry's `word`; the window says it in the adult's language.
 struct EntryProblem {
-    std::string sentence;
+    std::string typed; // as typed, trimmed; empty when nothing was
+    std::string why;
+    std::string word;
+
+    // In one English sentence for the adult: "“typed”: why".
+    std::string sentence() const;
 
     bool operator==(const EntryProblem&) const = default;
 };

@@ -15,7 +15,7 @@ void add(ReadEntries& read, std::string_view typed, const std::string& where)
         return;
     const auto parsed = parseEntry(typed);
     if (const auto* problem = std::get_if<EntryProblem>(&parsed)) {
-        read.problem = where + problem->sentence;
+        read.problem = where + problem->sentence();
         return;
     }
     const auto& entry = std::get<Entry>(parsed);

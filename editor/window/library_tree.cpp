@@ -4,6 +4,7 @@
 #include "disk/disk_folder_lister.h"
 #include "disk/file_text_reader.h"
 #include "editor/library_edits.h"
+#include "editor/window/entry_refusal.h"
 #include "editor/window/thumbnail.h"
 
 #include <QContextMenuEvent>
@@ -211,7 +212,7 @@ void LibraryTree::changeChosenEntry()
         return;
     const auto parsed = parseEntry(changed.toStdString());
     if (const auto* problem = std::get_if<EntryProblem>(&parsed))
-        return edited(problem->sentence);
+        return edited(entryRefusal(*problem).toStdString());
     edited(changeEntry(words_, place, std::get<Entry>(parsed)));
 }
 

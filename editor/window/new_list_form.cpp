@@ -4,6 +4,7 @@
 #include "editor/cldr/cldr_annotations.h"
 #include "editor/list_writer.h"
 #include "editor/make_list.h"
+#include "editor/window/entry_refusal.h"
 #include "editor/window/entry_row.h"
 #include "editor/window/microphone.h"
 #include "editor/window/own_voice.h"
@@ -160,7 +161,7 @@ void NewListForm::showEntries()
         const auto parsed = parseEntry(line.toStdString());
         const auto* problem = std::get_if<EntryProblem>(&parsed);
         const auto entry = problem ? Entry{} : std::get<Entry>(parsed);
-        QString refusal = problem ? QString::fromStdString(problem->sentence) : QString();
+        QString refusal = problem ? entryRefusal(*problem) : QString();
         if (!problem && !names.insert(itemName(entry, {})).second)
             refusal = tr("\"%1\": this entry is already in the list.").arg(line.trimmed());
         if (!refusal.isEmpty()) {

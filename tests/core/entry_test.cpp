@@ -30,7 +30,7 @@ class GoodEntryTest : public ::testing::TestWithParam<GoodEntry> {};
 TEST_P(GoodEntryTest, GivesThePhraseTheWordAndTheItemTheGameReadsSo)
 {
     const auto parsed = parseEntry(GetParam().typed);
-    ASSERT_TRUE(std::holds_alternative<Entry>(parsed)) << std::get<EntryProblem>(parsed).sentence;
+    ASSERT_TRUE(std::holds_alternative<Entry>(parsed)) << std::get<EntryProblem>(parsed).sentence();
     EXPECT_EQ(std::get<Entry>(parsed), GetParam().expected);
     EXPECT_EQ(itemName(std::get<Entry>(parsed)), GetParam().item);
 }
@@ -71,8 +71,8 @@ TEST_P(BadEntryTest, IsRefusedWithASentence)
 {
     const auto parsed = parseEntry(GetParam().typed);
     ASSERT_TRUE(std::holds_alternative<EntryProblem>(parsed)) << itemName(std::get<Entry>(parsed));
-    EXPECT_NE(std::get<EntryProblem>(parsed).sentence.find(GetParam().said), std::string::npos)
-        << std::get<EntryProblem>(parsed).sentence;
+    EXPECT_NE(std::get<EntryProblem>(parsed).sentence().find(GetParam().said), std::string::npos)
+        << std::get<EntryProblem>(parsed).sentence();
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, BadEntryTest, ::testing::ValuesIn(badEntries));

@@ -238,12 +238,15 @@ def unsaved_words(window):
 
 
 def in_french(session, args, library):
-    """On a French desktop the window speaks French and a new list is in French."""
+    """On a French desktop the window speaks French, a line it refuses says why in
+    French, and a new list is in French."""
     os.environ.update(LANGUAGE="fr", LANG="fr_FR.UTF-8")
     window = Window(session.start_program([args.lumble_words, "--library", library]), session.display)
-    window.type_into("Mots, un par ligne", ["bateau"])
+    window.type_into("Mots, un par ligne", ["bateau", "glace au chocolat"])
     wait_for("the entry found in French", lambda: [
         node for node in window.all("label", contains="; image : ") if node.name.startswith("bateau; mot : bateau")])
+    wait_for("a line refused in French", lambda: window.all(
+        "label", contains='Pas une entrée : "glace au chocolat" : marquez le mot à épeler entre astérisques'))
     window.one("push button", "Enregistrer la liste")
 
 

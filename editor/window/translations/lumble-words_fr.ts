@@ -8,6 +8,57 @@
     </message>
 </context>
 <context>
+    <name>lumble::EntryProblem</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>an entry is empty</source>
+        <translation>une entrée est vide</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text; save the list as UTF-8</source>
+        <translation>ce n’est pas du texte UTF-8 ; enregistrez la liste en UTF-8</translation>
+    </message>
+    <message>
+        <source>an entry cannot hold a &quot;.&quot;: the game reads the dots of a picture&apos;s name as the end of its phrase</source>
+        <translation>une entrée ne peut pas contenir de « . » : le jeu lit les points du nom d’une image comme la fin de sa phrase</translation>
+    </message>
+    <message>
+        <source>an entry cannot hold a &quot;/&quot; or a control character</source>
+        <translation>une entrée ne peut contenir ni « / » ni caractère de contrôle</translation>
+    </message>
+    <message>
+        <source>mark the word to spell between asterisks, as in &quot;I can see a *ship*&quot;</source>
+        <translation>marquez le mot à épeler entre astérisques, comme dans « Je vois un *bateau* »</translation>
+    </message>
+    <message>
+        <source>mark one word, and only one, between two asterisks</source>
+        <translation>marquez un mot, et un seul, entre deux astérisques</translation>
+    </message>
+    <message>
+        <source>there is no word between the asterisks</source>
+        <translation>il n’y a pas de mot entre les astérisques</translation>
+    </message>
+    <message>
+        <source>put one word between the asterisks, without spaces</source>
+        <translation>mettez un seul mot entre les astérisques, sans espace</translation>
+    </message>
+    <message>
+        <source>the word between asterisks must stand alone, with a space or nothing on either side</source>
+        <translation>le mot entre astérisques doit être seul, avec une espace ou rien de chaque côté</translation>
+    </message>
+    <message>
+        <source>too long for the name of a picture; shorten the phrase</source>
+        <translation>trop long pour le nom d’une image ; raccourcissez la phrase</translation>
+    </message>
+    <message>
+        <source>the game hides the last &quot;%1&quot; of the phrase; mark that one</source>
+        <translation>le jeu cache le dernier « %1 » de la phrase ; marquez celui-là</translation>
+    </message>
+</context>
+<context>
     <name>lumble::EntryRow</name>
     <message>
         <source>Picture %1 for "%2"</source>
