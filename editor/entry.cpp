@@ -7,6 +7,8 @@
 #include "text/unicode_text.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace lumble {
 
@@ -29,9 +31,9 @@ std::string_view trimmed(std::string_view text)
     return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
-EntryProblem problem(std::string_view typed, const char* why, const std::string& word = {})
+EntryProblem problem(std::string_view typed, const char* why, std::vector<std::string> parts = {})
 {
-    return {std::string(typed), why, word};
+    return {std::string(typed), {why, std::move(parts)}};
 }
 
 // The word of the entry and the text before and after it.
@@ -47,28 +49,27 @@ std::variant<Marked, EntryProblem> marked(const std::string& text)
     if (stars == 0) {
         if (text.find(' ') != std::string::npos)
             return problem(text,
-                           QT_TRANSLATE_NOOP("lumble::EntryProblem",
+                           QT_TRANSLATE_NOOP("lumble::Sentence",
                                              "mark the word to spell between asterisks, as in \"I can see a "
                                              "*ship*\""));
         return Marked{{}, text, {}};
     }
     if (stars != 2)
-        return problem(text, QT_TRANSLATE_NOOP("lumble::EntryProblem",
+        return problem(text, QT_TRANSLATE_NOOP("lumble::Sentence",
                                                "mark one word, and only one, between two asterisks"));
     const auto open = text.find('*');
     const auto close = text.find('*', open + 1);
     Marked parts{text.substr(0, open), text.substr(open + 1, close - open - 1), text.substr(close + 1)};
     if (parts.word.empty())
-        return problem(text,
-                       QT_TRANSLATE_NOOP("lumble::EntryProblem", "there is no word between the asterisks"));
+        return problem(text, QT_TRANSLATE_NOOP("lumble::Sentence", "there is no word between the asterisks"));
     if (parts.word.find(' ') != std::string::npos)
-        return problem(text, QT_TRANSLATE_NOOP("lumble::EntryProblem",
+        return problem(text, QT_TRANSLATE_NOOP("lumble::Sentence",
                                                "put one word between the asterisks, without spaces"));
     if ((!parts.before.empty() && !parts.before.ends_with(' ')) ||
         (!parts.after.empty() && !parts.after.starts_with(' ')))
-        return problem(text, QT_TRANSLATE_NOOP("lumble::EntryProblem",
-                                               "the word between asterisks must stand alone, "
-                                               "with a space or nothing on either side"));
+        return problem(text,
+                       QT_TRANSLATE_NOOP("lumble::Sentence", "the word between asterisks must stand alone, "
+                                                             "with a space or nothing on either side"));
     return parts;
 }
 
@@ -76,10 +77,7 @@ std::variant<Marked, EntryProblem> marked(const std::string& text)
 
 std::string EntryProblem::sentence() const
 {
-    std::string said = why;
-    if (const auto at = said.find("%1"); at != std::string::npos)
-        said.replace(at, 2, word);
-    return typed.empty() ? said : inQuotes(typed) + ": " + said;
+    return typed.empty() ? why.english() : inQuotes(typed) + ": " + why.english();
 }
 
 std::string itemName(const Entry& entry, std::string_view extension)
@@ -94,17 +92,16 @@ std::variant<Entry, EntryProblem> parseEntry(std::string_view typed)
     const auto given = trimmed(typed);
     const std::string text = toNfc(given);
     if (text.empty())
-        return problem({}, QT_TRANSLATE_NOOP("lumble::EntryProblem", "an entry is empty"));
+        return problem({}, QT_TRANSLATE_NOOP("lumble::Sentence", "an entry is empty"));
     // toNfc() stands U+FFFD for what is not UTF-8.
     if (text.find("\uFFFD") != std::string::npos && given.find("\uFFFD") == std::string_view::npos)
-        return problem(text,
-                       QT_TRANSLATE_NOOP("lumble::EntryProblem", "not UTF-8 text; save the list as UTF-8"));
+        return problem(text, QT_TRANSLATE_NOOP("lumble::Sentence", "not UTF-8 text; save the list as UTF-8"));
     if (text.find('.') != std::string::npos)
-        return problem(text, QT_TRANSLATE_NOOP("lumble::EntryProblem",
+        return problem(text, QT_TRANSLATE_NOOP("lumble::Sentence",
                                                "an entry cannot hold a \".\": the game reads the dots of a "
                                                "picture's name as the end of its phrase"));
     if (!isPlainName(text))
-        return problem(text, QT_TRANSLATE_NOOP("lumble::EntryProblem",
+        return problem(text, QT_TRANSLATE_NOOP("lumble::Sentence",
                                                "an entry cannot hold a \"/\" or a control character"));
     const auto parts = marked(text);
     if (const auto* why = std::get_if<EntryProblem>(&parts))
@@ -113,16 +110,16 @@ std::variant<Entry, EntryProblem> parseEntry(std::string_view typed)
     Entry entry{before + word + after, word};
     const std::string name = itemName(entry);
     if (name.size() > longestName)
-        return problem(text, QT_TRANSLATE_NOOP("lumble::EntryProblem",
+        return problem(text, QT_TRANSLATE_NOOP("lumble::Sentence",
                                                "too long for the name of a picture; shorten the phrase"));
     // The game hides the last word equal to the one named, ignoring case.
     FirstDraw draw;
     const auto pieces = phrasePieces(name, phraseOfName(name), draw);
     if (pieces.PhraseToSpell != word || pieces.PhraseToSpellStart != before)
         return problem(text,
-                       QT_TRANSLATE_NOOP("lumble::EntryProblem",
+                       QT_TRANSLATE_NOOP("lumble::Sentence",
                                          "the game hides the last \"%1\" of the phrase; mark that one"),
-                       word);
+                       {word});
     return entry;
 }
 

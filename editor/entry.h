@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/sentence.h"
+
 #include <string>
 #include <string_view>
 #include <variant>
@@ -14,12 +16,10 @@ struct Entry {
     bool operator==(const Entry&) const = default;
 };
 
-// Why a typed entry cannot become a word item. `why` is English, with "%1"
-// where it names the entry's `word`; the window says it in the adult's language.
+// Why a typed entry cannot become a word item.
 struct EntryProblem {
     std::string typed; // as typed, trimmed; empty when nothing was
-    std::string why;
-    std::string word;
+    Sentence why;
 
     // In one English sentence for the adult: "“typed”: why".
     std::string sentence() const;

@@ -54,7 +54,8 @@ std::string renameFolder(const std::filesystem::path& library, const LibraryPlac
                          const std::string& to)
 {
     const bool group = !place.group.empty();
-    if (auto problem = nameProblem(to, group ? "group" : "list"); !problem.empty())
+    if (auto problem = nameProblem(to, group ? FolderKind::group : FolderKind::list).english();
+        !problem.empty())
         return problem;
     const auto parent = openAt(library, group ? place.list : std::string(), {});
     const std::string& from = group ? place.group : place.list;

@@ -1,6 +1,7 @@
 #include "editor/list_writer.h"
 
 #include "editor/in_quotes.h"
+#include "text/translatable.h"
 
 #include "disk/open_folder.h"
 #include "game/word_voice.h"
@@ -19,10 +20,18 @@ std::string reason()
     return std::strerror(errno);
 }
 
-std::string existsSentence(const std::filesystem::path& library, const std::string& name)
+Sentence listExists(const std::filesystem::path& library, const std::string& name)
 {
-    return "a list named " + inQuotes(name) + " is already in " + library.string() +
-           "; it is left as it is, so give the new list another name";
+    return {QT_TRANSLATE_NOOP("lumble::Sentence",
+                              "a list named %1 is already in %2; it is left as it is, so give "
+                              "the new list another name"),
+            {inQuotes(name), library.string()}};
+}
+
+Sentence libraryUnopened(const std::filesystem::path& library)
+{
+    return {QT_TRANSLATE_NOOP("lumble::Sentence", "cannot open the word library %1: %2"),
+            {library.string(), reason()}};
 }
 
 std::string writeProblem(const std::filesystem::path& library)
@@ -63,15 +72,16 @@ std::string fill(const std::filesystem::path& library, const OpenFolder& made, c
 
 } // namespace
 
-std::string listBlocked(const std::filesystem::path& library, const std::string& name)
+Sentence listBlocked(const std::filesystem::path& library, const std::string& name)
 {
     const auto folder = OpenFolder::open(library);
     if (!folder)
-        return "cannot open the word library " + library.string() + ": " + reason();
+        return libraryUnopened(library);
     if (folder->folder(name) || errno != ENOENT)
-        return existsSentence(library, name);
+        return listExists(library, name);
     if (::faccessat(folder->fd(), ".", W_OK, AT_EACCESS) != 0)
-        return "cannot write in the word library " + library.string() + ": " + reason();
+        return {QT_TRANSLATE_NOOP("lumble::Sentence", "cannot write in the word library %1: %2"),
+                {library.string(), reason()}};
     return {};
 }
 
@@ -79,7 +89,7 @@ std::string writeList(const std::filesystem::path& library, const NewList& list)
 {
     const auto folder = OpenFolder::open(library);
     if (!folder)
-        return "cannot open the word library " + library.string() + ": " + reason();
+        return libraryUnopened(library).english();
     // Hidden while it is made, so the game never offers half a list; the
     // process's number keeps two writers apart.
     const std::string making = "." + list.name + ".new-" + std::to_string(::getpid());
@@ -88,7 +98,7 @@ std::string writeList(const std::filesystem::path& library, const NewList& list)
         return writeProblem(library);
     auto problem = fill(library, *made, list);
     if (problem.empty() && !folder->renameFree(making, list.name))
-        problem = errno == EEXIST || errno == ENOTEMPTY ? existsSentence(library, list.name)
+        problem = errno == EEXIST || errno == ENOTEMPTY ? listExists(library, list.name).english()
                                                         : writeProblem(library);
     if (!problem.empty()) {
         folder->removeAll(making);

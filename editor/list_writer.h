@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/sentence.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -26,7 +28,7 @@ struct NewList {
 // Why the list cannot be written into the library, checked before any work:
 // the library is no folder we can open, or an entry of that name exists.
 // Empty when nothing stands in the way.
-std::string listBlocked(const std::filesystem::path& library, const std::string& name);
+Sentence listBlocked(const std::filesystem::path& library, const std::string& name);
 
 // Writes the whole list under a hidden name inside the library, then renames
 // it into place, never over an existing entry: the library holds the whole

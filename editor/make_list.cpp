@@ -3,6 +3,7 @@
 #include "editor/in_quotes.h"
 #include "editor/list_writer.h"
 #include "text/plain_name.h"
+#include "text/translatable.h"
 
 #include <algorithm>
 #include <cctype>
@@ -30,19 +31,39 @@ std::string pictureExtension(const std::filesystem::path& file)
 
 } // namespace
 
-std::string nameProblem(const std::string& name, const std::string& what)
+Sentence nameProblem(const std::string& name, FolderKind kind)
 {
+    // Whole sentences for each kind, as another language may say them differently.
+    struct Sentences {
+        const char* none;
+        const char* notPlain;
+        const char* hidden;
+        const char* tooLong;
+    };
+    static constexpr Sentences list{
+        QT_TRANSLATE_NOOP("lumble::Sentence", "the list needs a name"),
+        QT_TRANSLATE_NOOP("lumble::Sentence",
+                          "the list name %1 must be one plain name, without \"/\" or control characters"),
+        QT_TRANSLATE_NOOP("lumble::Sentence",
+                          "the list name %1 must not begin with \".\", which hides it from the game"),
+        QT_TRANSLATE_NOOP("lumble::Sentence", "the list name %1 is too long")};
+    static constexpr Sentences group{
+        QT_TRANSLATE_NOOP("lumble::Sentence", "the group needs a name"),
+        QT_TRANSLATE_NOOP("lumble::Sentence",
+                          "the group name %1 must be one plain name, without \"/\" or control characters"),
+        QT_TRANSLATE_NOOP("lumble::Sentence",
+                          "the group name %1 must not begin with \".\", which hides it from the game"),
+        QT_TRANSLATE_NOOP("lumble::Sentence", "the group name %1 is too long")};
+    const Sentences& said = kind == FolderKind::group ? group : list;
     if (name.empty())
-        return "the " + what + " needs a name";
+        return {said.none, {}};
     if (!isPlainName(name))
-        return "the " + what + " name " + inQuotes(name) +
-               " must be one plain name, without \"/\" or control characters";
+        return {said.notPlain, {inQuotes(name)}};
     if (name.starts_with('.'))
-        return "the " + what + " name " + inQuotes(name) +
-               " must not begin with \".\", which hides it from the game";
+        return {said.hidden, {inQuotes(name)}};
     // Room for the hidden name it is made under.
     if (name.size() > 200)
-        return "the " + what + " name " + inQuotes(name) + " is too long";
+        return {said.tooLong, {inQuotes(name)}};
     return {};
 }
 

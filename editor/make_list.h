@@ -27,8 +27,10 @@ struct ListOutcome {
     std::string problem;              // why nothing was written, when that was not asked
 };
 
-// Why a name cannot be a list's or a group's ("list", "group"): empty when it can.
-std::string nameProblem(const std::string& name, const std::string& what);
+enum class FolderKind { list, group };
+
+// Why a name cannot be a list's or a group's: empty when it can.
+Sentence nameProblem(const std::string& name, FolderKind kind);
 
 // Finds a picture for every entry and writes the list of those that got one,
 // with their licences; nothing when none did.

@@ -2,7 +2,9 @@
 
 #include "disk/disk_folder_lister.h"
 #include "disk/open_folder.h"
+#include "editor/in_quotes.h"
 #include "text/plain_name.h"
+#include "text/translatable.h"
 #include "text/unicode_text.h"
 
 #include <algorithm>
@@ -62,22 +64,28 @@ std::vector<Player> playersOf(const std::filesystem::path& library)
     return gatherPlayers(DiskFolderLister{}, library);
 }
 
-std::string playerNameProblem(const std::string& name, const std::vector<Player>& players)
+Sentence playerNameProblem(const std::string& name, const std::vector<Player>& players)
 {
     if (name.empty())
-        return "A child needs a name.";
+        return {QT_TRANSLATE_NOOP("lumble::Sentence", "A child needs a name."), {}};
     if (!isPlainName(name) || name.front() == '.' || name.front() == ' ' || name.back() == ' ')
-        return "\"" + name + "\" cannot be a name: no \"/\", no leading dot or space, no control character.";
+        return {QT_TRANSLATE_NOOP(
+                    "lumble::Sentence",
+                    "%1 cannot be a name: no \"/\", no leading dot or space, no control character."),
+                {inQuotes(name)}};
     const bool taken = std::any_of(players.begin(), players.end(), [&name](const Player& player) {
         return equalsIgnoringCase(player.name, name);
     });
-    return taken ? "There is already a child called \"" + name + "\"." : std::string();
+    if (taken)
+        return {QT_TRANSLATE_NOOP("lumble::Sentence", "There is already a child called %1."),
+                {inQuotes(name)}};
+    return {};
 }
 
 std::string addPlayer(const std::filesystem::path& library, const std::string& name,
                       const std::filesystem::path& picture)
 {
-    if (auto problem = playerNameProblem(name, playersOf(library)); !problem.empty())
+    if (auto problem = playerNameProblem(name, playersOf(library)).english(); !problem.empty())
         return problem;
     const std::string extension = lowerExtension(picture);
     const std::string fileName = name + extension;
@@ -112,7 +120,7 @@ std::string renamePlayer(const std::filesystem::path& library, const Player& pla
         return {};
     // Only the case changes: the same child, and the file may take the new name.
     const bool sameChild = equalsIgnoringCase(newName, player.name);
-    if (auto problem = playerNameProblem(newName, sameChild ? othersThan(all, player) : all);
+    if (auto problem = playerNameProblem(newName, sameChild ? othersThan(all, player) : all).english();
         !problem.empty())
         return problem;
     const auto players = openPlayers(library);

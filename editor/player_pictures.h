@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/players.h"
+#include "text/sentence.h"
 
 #include <filesystem>
 #include <string>
@@ -14,7 +15,7 @@ std::vector<Player> playersOf(const std::filesystem::path& library);
 // Why `name` cannot be a child's new name beside `players`, in one sentence for
 // the adult; empty when it can. The game must read it back exactly: one plain
 // name, not hidden, not another child's whatever its case.
-std::string playerNameProblem(const std::string& name, const std::vector<Player>& players);
+Sentence playerNameProblem(const std::string& name, const std::vector<Player>& players);
 
 // Each returns the problem in one sentence, or empty. Nothing is written
 // outside the library's .players, no link is followed out of it, and nothing

@@ -121,9 +121,10 @@ int run(const QCommandLineParser& parser, const Options& options)
     request.group = parser.isSet(options.group) ? parser.value(options.group).toStdString() : "words";
     request.language = parser.isSet(options.language) ? parser.value(options.language).toStdString()
                                                       : lumble::desktopLanguage(lumble::processEnvironment);
-    for (const auto& [name, what] : {std::pair{&request.name, "list"}, {&request.group, "group"}}) {
-        if (const auto problem = lumble::nameProblem(*name, what); !problem.empty())
-            return fail(problem);
+    for (const auto& [name, kind] :
+         {std::pair{&request.name, lumble::FolderKind::list}, {&request.group, lumble::FolderKind::group}}) {
+        if (const auto problem = lumble::nameProblem(*name, kind); !problem.empty())
+            return fail(problem.english());
     }
     if (!isLanguageTag(request.language))
         return fail(lumble::inQuotes(request.language) + " is not a language tag such as en, fr or pt-BR");
@@ -132,7 +133,7 @@ int run(const QCommandLineParser& parser, const Options& options)
         return fail(read.problem);
     request.entries = std::move(read.entries);
     if (const auto blocked = lumble::listBlocked(request.library, request.name); !blocked.empty())
-        return fail(blocked);
+        return fail(blocked.english());
 
     const auto folder = lumble::emojiPictureFolder(lumble::debianGems);
     if (!folder)

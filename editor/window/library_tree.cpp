@@ -4,7 +4,8 @@
 #include "disk/disk_folder_lister.h"
 #include "disk/file_text_reader.h"
 #include "editor/library_edits.h"
-#include "editor/window/entry_refusal.h"
+#include "editor/make_list.h"
+#include "editor/window/in_adults_language.h"
 #include "editor/window/thumbnail.h"
 
 #include <QContextMenuEvent>
@@ -193,8 +194,12 @@ void LibraryTree::renameChosen()
         QInputDialog::getText(this, place.group.empty() ? tr("Rename the list") : tr("Rename the group"),
                               tr("New name of \"%1\":").arg(old), QLineEdit::Normal, old, &accepted)
             .trimmed();
-    if (accepted && renamed != old)
-        edited(renameFolder(words_, place, renamed.toStdString()));
+    if (!accepted || renamed == old)
+        return;
+    const auto kind = place.group.empty() ? FolderKind::list : FolderKind::group;
+    if (const auto problem = nameProblem(renamed.toStdString(), kind); !problem.empty())
+        return edited(said(problem).toStdString());
+    edited(renameFolder(words_, place, renamed.toStdString()));
 }
 
 void LibraryTree::changeChosenEntry()

@@ -4,8 +4,8 @@
 #include "editor/cldr/cldr_annotations.h"
 #include "editor/list_writer.h"
 #include "editor/make_list.h"
-#include "editor/window/entry_refusal.h"
 #include "editor/window/entry_row.h"
+#include "editor/window/in_adults_language.h"
 #include "editor/window/microphone.h"
 #include "editor/window/own_voice.h"
 #include "editor/window/picture_source.h"
@@ -295,8 +295,8 @@ void NewListForm::save()
                         "words",
                         language_->currentData().toString().toStdString(),
                         {}};
-    if (const auto problem = nameProblem(request.name, "list"); !problem.empty()) {
-        say(QString::fromStdString(problem), true);
+    if (const auto problem = nameProblem(request.name, FolderKind::list); !problem.empty()) {
+        say(said(problem), true);
         name_->setFocus();
         return;
     }
@@ -310,7 +310,7 @@ void NewListForm::save()
     if (finding_)
         return say(tr("Still looking for pictures; save again in a moment."), true);
     if (const auto blocked = listBlocked(request.library, request.name); !blocked.empty())
-        return say(QString::fromStdString(blocked), true);
+        return say(said(blocked), true);
     std::map<std::string, FoundPicture> pictures;
     std::vector<std::string> missing;
     for (const auto& [entry, row] : entries_) {

@@ -1,6 +1,7 @@
 #include "editor/window/players_page.h"
 
 #include "editor/player_pictures.h"
+#include "editor/window/in_adults_language.h"
 #include "editor/window/own_picture.h"
 #include "editor/window/picture_source.h"
 #include "editor/window/thumbnail.h"
@@ -166,7 +167,7 @@ void PlayersPage::add()
     const QString name = name_->text().trimmed();
     if (const auto problem = playerNameProblem(name.toStdString(), playersOf(library_)); !problem.empty()) {
         name_->setFocus();
-        return say(fromUtf8(problem), true);
+        return say(said(problem), true);
     }
     if (!chosen_)
         return say(tr("Choose a picture for the child first: type a word, or take your own photo."), true);

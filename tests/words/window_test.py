@@ -238,8 +238,8 @@ def unsaved_words(window):
 
 
 def in_french(session, args, library):
-    """On a French desktop the window speaks French, a line it refuses says why in
-    French, and a new list is in French."""
+    """On a French desktop the window speaks French, a line or a list name it
+    refuses says why in French, and a new list is in French."""
     os.environ.update(LANGUAGE="fr", LANG="fr_FR.UTF-8")
     window = Window(session.start_program([args.lumble_words, "--library", library]), session.display)
     window.type_into("Mots, un par ligne", ["bateau", "glace au chocolat"])
@@ -247,7 +247,9 @@ def in_french(session, args, library):
         node for node in window.all("label", contains="; image : ") if node.name.startswith("bateau; mot : bateau")])
     wait_for("a line refused in French", lambda: window.all(
         "label", contains='Pas une entrée : "glace au chocolat" : marquez le mot à épeler entre astérisques'))
-    window.one("push button", "Enregistrer la liste")
+    window.type_into("Nom de la liste", [".Cache"])
+    window.click(window.one("push button", "Enregistrer la liste"))
+    window.wait_message('le nom de liste ".Cache" ne doit pas commencer par « . »')
 
 
 def run(args):

@@ -8,7 +8,63 @@
     </message>
 </context>
 <context>
-    <name>lumble::EntryProblem</name>
+    <name>lumble::Sentence</name>
+    <message>
+        <source>the list needs a name</source>
+        <translation>la liste doit avoir un nom</translation>
+    </message>
+    <message>
+        <source>the list name %1 must be one plain name, without &quot;/&quot; or control characters</source>
+        <translation>le nom de liste %1 doit être un simple nom, sans « / » ni caractère de contrôle</translation>
+    </message>
+    <message>
+        <source>the list name %1 must not begin with &quot;.&quot;, which hides it from the game</source>
+        <translation>le nom de liste %1 ne doit pas commencer par « . », qui le cache au jeu</translation>
+    </message>
+    <message>
+        <source>the list name %1 is too long</source>
+        <translation>le nom de liste %1 est trop long</translation>
+    </message>
+    <message>
+        <source>the group needs a name</source>
+        <translation>le groupe doit avoir un nom</translation>
+    </message>
+    <message>
+        <source>the group name %1 must be one plain name, without &quot;/&quot; or control characters</source>
+        <translation>le nom de groupe %1 doit être un simple nom, sans « / » ni caractère de contrôle</translation>
+    </message>
+    <message>
+        <source>the group name %1 must not begin with &quot;.&quot;, which hides it from the game</source>
+        <translation>le nom de groupe %1 ne doit pas commencer par « . », qui le cache au jeu</translation>
+    </message>
+    <message>
+        <source>the group name %1 is too long</source>
+        <translation>le nom de groupe %1 est trop long</translation>
+    </message>
+    <message>
+        <source>a list named %1 is already in %2; it is left as it is, so give the new list another name</source>
+        <translation>une liste nommée %1 existe déjà dans %2 ; elle reste telle quelle, donnez donc un autre nom à la nouvelle liste</translation>
+    </message>
+    <message>
+        <source>cannot open the word library %1: %2</source>
+        <translation>impossible d’ouvrir la bibliothèque de mots %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot write in the word library %1: %2</source>
+        <translation>impossible d’écrire dans la bibliothèque de mots %1 : %2</translation>
+    </message>
+    <message>
+        <source>A child needs a name.</source>
+        <translation>Un enfant a besoin d’un nom.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be a name: no &quot;/&quot;, no leading dot or space, no control character.</source>
+        <translation>%1 ne peut pas être un nom : ni « / », ni point ou espace au début, ni caractère de contrôle.</translation>
+    </message>
+    <message>
+        <source>There is already a child called %1.</source>
+        <translation>Il y a déjà un enfant nommé %1.</translation>
+    </message>
     <message>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
