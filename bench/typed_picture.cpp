@@ -9,7 +9,6 @@
 #include "editor/window/new_list_form.h"
 #include "editor/window/picture_source.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
