@@ -1,6 +1,7 @@
 #include "editor/window/library_tree.h"
 
 #include "check/finding.h"
+#include "check/item_text.h"
 #include "disk/disk_folder_lister.h"
 #include "disk/file_text_reader.h"
 #include "editor/library_edits.h"
@@ -22,7 +23,7 @@ namespace lumble {
 namespace {
 
 constexpr int thumbnailSide = 48;
-enum Column { name, phrase, word, findings };
+enum Column { name, phrase, word, voice, findings };
 constexpr int pathRole = Qt::UserRole;
 // Where the row lies: its list's, group's and item's names as the disk has them.
 constexpr int placeRole = Qt::UserRole + 1;
@@ -106,7 +107,7 @@ LibraryCheck checked(const std::filesystem::path& words)
 LibraryTree::LibraryTree(std::filesystem::path words, QWidget* parent)
     : QTreeWidget(parent), words_(std::move(words))
 {
-    setHeaderLabels({tr("Name"), tr("Phrase"), tr("Word"), tr("What lumble-check finds")});
+    setHeaderLabels({tr("Name"), tr("Phrase"), tr("Word"), tr("Voice"), tr("What lumble-check finds")});
     setAccessibleName(tr("The word library"));
     setIconSize({thumbnailSide, thumbnailSide});
     header()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -151,8 +152,9 @@ void LibraryTree::show(const LibraryCheck& check)
             setPlace(*groupItem, {listName, groupName, {}});
             addFindings(*groupItem, group.findings);
             for (const auto& item : group.items) {
-                auto* wordItem =
-                    new QTreeWidgetItem(groupItem, {text(item.name), text(item.phrase), wordsOf(item)});
+                // The voice as the checker tells it: a recording, the computer voice, or none.
+                auto* wordItem = new QTreeWidgetItem(
+                    groupItem, {text(item.name), text(item.phrase), wordsOf(item), text(voiceText(item))});
                 wordItem->setData(name, pathRole, QFile::decodeName((group.entry.path / item.name).c_str()));
                 setPlace(*wordItem, {listName, groupName, item.name});
                 wordItem->setData(name, entryRole, typedEntry(item));

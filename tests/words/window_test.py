@@ -206,14 +206,15 @@ def chosen_pictures(window, library, work, lumble_check):
 
 
 def changed_word(window, library, lumble_check):
-    """A word of the saved list changed from the Edit menu: its picture takes
-    the new name, and the list still passes lumble-check."""
+    """A word of the saved list, shown with its voice, changed from the Edit
+    menu: its picture takes the new name, and the list still passes lumble-check."""
     for folder in ("Animals", "words"):
         window.click(wait_for(f"the row {folder}", lambda: window.all("table cell", folder)
                               or window.all("tree item", folder))[0])
         window.display.key("Right")
     window.click(wait_for("the row cat.svg", lambda: window.all("table cell", "cat.svg")
                           or window.all("tree item", "cat.svg"))[0])
+    wait_for("the word's voice beside it", lambda: window.all("table cell", "computer voice (en)"))
     window.display.key("alt+e")
     window.click(window.one("menu item", "Change the word..."))
     wait_for("the word's dialog", lambda: window.all("dialog"))

@@ -284,6 +284,10 @@ image : %3</translation>
         <translation>Mot</translation>
     </message>
     <message>
+        <source>Voice</source>
+        <translation>Voix</translation>
+    </message>
+    <message>
         <source>What lumble-check finds</source>
         <translation>Ce que lumble-check trouve</translation>
     </message>
