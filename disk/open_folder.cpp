@@ -137,6 +137,24 @@ bool OpenFolder::renameFree(std::string_view from, std::string_view to) const
     return ::renameat(fd(), fromName.c_str(), fd(), toName.c_str()) == 0;
 }
 
+bool OpenFolder::replace(std::string_view from, std::string_view to) const
+{
+    if (refusedName(from) || refusedName(to))
+        return false;
+    const std::string fromName(from);
+    const std::string toName(to);
+    return ::renameat(fd(), fromName.c_str(), fd(), toName.c_str()) == 0;
+}
+
+bool OpenFolder::exchange(std::string_view one, std::string_view other) const
+{
+    if (refusedName(one) || refusedName(other))
+        return false;
+    const std::string oneName(one);
+    const std::string otherName(other);
+    return ::renameat2(fd(), oneName.c_str(), fd(), otherName.c_str(), RENAME_EXCHANGE) == 0;
+}
+
 bool OpenFolder::removeAll(std::string_view name) const
 {
     if (refusedName(name))

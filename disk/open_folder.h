@@ -41,6 +41,10 @@ public:
     std::optional<std::vector<std::string>> names() const;
     // Gives `from` the name `to`, which must be free: nothing is replaced.
     bool renameFree(std::string_view from, std::string_view to) const;
+    // Gives `from` the name `to` in one step, replacing the file or link `to` was, never a folder.
+    bool replace(std::string_view from, std::string_view to) const;
+    // Swaps the names of `one` and `other` in one step; fails with EINVAL where the file system cannot.
+    bool exchange(std::string_view one, std::string_view other) const;
     // Removes `name` and, for a folder, everything in it; links are removed, not followed.
     bool removeAll(std::string_view name) const;
     // Copies the regular file `name` of `from` to a new file `as` here, flushed to the disk.

@@ -48,6 +48,29 @@ std::string extensionOf(const std::string& name)
     return dot == std::string::npos ? std::string() : name.substr(dot);
 }
 
+// Puts the new picture `making` where the picture `old` is, named `named`.
+// The game goes by a picture's content: once the two have swapped names the
+// item shows its new picture under its old name, and is then renamed. Where
+// the file system cannot swap, the new picture comes first and the old one
+// goes after, so an interruption leaves both, never neither.
+bool putInPlace(const OpenFolder& group, const std::string& making, const std::string& old,
+                const std::string& named)
+{
+    if (group.exchange(making, old)) {
+        // `making` now holds the old picture.
+        if (named != old && !group.renameFree(old, named)) {
+            group.exchange(making, old);
+            return false;
+        }
+        return group.removeAll(making);
+    }
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    if (named == old)
+        return group.replace(making, old);
+    return group.renameFree(making, named) && group.removeAll(old);
+}
+
 } // namespace
 
 std::string renameFolder(const std::filesystem::path& library, const LibraryPlace& place,
@@ -96,6 +119,27 @@ std::string changeEntry(const std::filesystem::path& library, const LibraryPlace
     }
     return group->flush() && (!voices || voices->flush()) ? std::string()
                                                           : failed("Cannot save the new names");
+}
+
+std::string changePicture(const std::filesystem::path& library, const LibraryPlace& place,
+                          const std::filesystem::path& picture)
+{
+    const auto group = openAt(library, place.list, place.group);
+    if (!group)
+        return failed("Cannot open the group " + inQuotes(place.group));
+    const std::string stem = place.item.substr(0, place.item.size() - extensionOf(place.item).size());
+    const std::string named = stem + pictureExtension(picture);
+    if (named != place.item && group->file(named))
+        return "There is already " + inQuotes(named) + " beside " + inQuotes(place.item) + ".";
+    const auto from = OpenFolder::open(picture.parent_path());
+    const std::string making = "." + named + ".new";
+    if (!from || !group->removeAll(making) || !group->copyFile(*from, picture.filename().string(), making) ||
+        !putInPlace(*group, making, place.item, named)) {
+        const std::string problem = failed("Cannot put the new picture in place of " + inQuotes(place.item));
+        group->removeAll(making);
+        return problem;
+    }
+    return group->flush() ? std::string() : failed("Cannot save the new picture");
 }
 
 std::string removeItem(const std::filesystem::path& library, const LibraryPlace& place)

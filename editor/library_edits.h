@@ -27,6 +27,12 @@ std::string renameFolder(const std::filesystem::path& library, const LibraryPlac
 // picture's extension; the recordings named like it take the new name too.
 std::string changeEntry(const std::filesystem::path& library, const LibraryPlace& place, const Entry& entry);
 
+// Gives the word item at `place` a copy of the picture file `picture`, under
+// its own name with the new picture's extension; its recordings stay its own.
+// At every moment the word has one picture, the old or the new.
+std::string changePicture(const std::filesystem::path& library, const LibraryPlace& place,
+                          const std::filesystem::path& picture);
+
 // Removes the word item at `place`, and the recordings named like it.
 std::string removeItem(const std::filesystem::path& library, const LibraryPlace& place);
 

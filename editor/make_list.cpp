@@ -10,11 +10,6 @@
 
 namespace lumble {
 
-namespace {
-
-// The picture's own extension, so the adult's JPEG stays a .jpg. One that is
-// no short run of letters and digits gives way to another: the game goes by
-// the content, but a name needs a last field, or its word would be taken for one.
 std::string pictureExtension(const std::filesystem::path& file)
 {
     const std::string extension = file.extension().string();
@@ -28,8 +23,6 @@ std::string pictureExtension(const std::filesystem::path& file)
                    [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
     return lower;
 }
-
-} // namespace
 
 Sentence nameProblem(const std::string& name, FolderKind kind)
 {

@@ -27,6 +27,12 @@ struct ListOutcome {
     std::string problem;              // why nothing was written, when that was not asked
 };
 
+// The extension a picture keeps in the library, so the adult's JPEG stays a
+// .jpg: its own in lower case, or ".picture" for one that is no short run of
+// letters and digits. The game goes by the content, but a name needs a last
+// field, or its word would be taken for one.
+std::string pictureExtension(const std::filesystem::path& file);
+
 enum class FolderKind { list, group };
 
 // Why a name cannot be a list's or a group's: empty when it can.

@@ -7,13 +7,12 @@
 #include <QClipboard>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileDialog>
+#include <QFile>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QToolButton>
@@ -165,16 +164,9 @@ void EntryRow::chooseFile(const QString& file)
 
 void EntryRow::chooseOwnPicture()
 {
-    const QString file = QFileDialog::getOpenFileName(
-        this, tr("Your own picture for \"%1\"").arg(text(entry_.phrase)), {}, pictureFileFilter());
-    if (file.isEmpty())
-        return;
-    if (!isPicture(file)) {
-        QMessageBox::warning(this, tr("Not a picture"),
-                             tr("%1 is not a picture that Lumble can show. Choose another file.").arg(file));
-        return;
-    }
-    chooseFile(file);
+    if (const QString file = askForPicture(this, tr("Your own picture for \"%1\"").arg(text(entry_.phrase)));
+        !file.isEmpty())
+        chooseFile(file);
 }
 
 void EntryRow::dragEnterEvent(QDragEnterEvent* event)

@@ -7,10 +7,12 @@
 #include "editor/library_edits.h"
 #include "editor/make_list.h"
 #include "editor/window/in_adults_language.h"
+#include "editor/window/own_picture.h"
 #include "editor/window/thumbnail.h"
 
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QFutureWatcher>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -223,6 +225,24 @@ void LibraryTree::changeChosenEntry()
     edited(changeEntry(words_, place, std::get<Entry>(parsed)));
 }
 
+void LibraryTree::changeChosenPicture()
+{
+    auto* row = currentItem();
+    const LibraryPlace place = row ? placeOf(*row) : LibraryPlace{};
+    if (place.item.empty())
+        return;
+    const QString file = askForPicture(this, tr("A new picture for \"%1\"").arg(row->text(name)));
+    if (file.isEmpty())
+        return;
+    if (QMessageBox::question(this, tr("Replace the picture?"),
+                              tr("Replace the picture of \"%1\" by %2? The old picture leaves the library; "
+                                 "the word and its recording stay.")
+                                  .arg(row->text(name), QFileInfo(file).fileName()),
+                              QMessageBox::Yes | QMessageBox::Cancel,
+                              QMessageBox::Cancel) == QMessageBox::Yes)
+        edited(changePicture(words_, place, QFile::encodeName(file).toStdString()));
+}
+
 void LibraryTree::removeChosen()
 {
     auto* row = currentItem();
@@ -256,8 +276,10 @@ void LibraryTree::contextMenuEvent(QContextMenuEvent* event)
         menu.addAction(tr("Rename..."), this, &LibraryTree::renameChosen);
     if (!place.item.empty() && !row->data(name, entryRole).toString().isEmpty())
         menu.addAction(tr("Change the word..."), this, &LibraryTree::changeChosenEntry);
-    if (!place.item.empty())
+    if (!place.item.empty()) {
+        menu.addAction(tr("Change the picture..."), this, &LibraryTree::changeChosenPicture);
         menu.addAction(tr("Remove..."), this, &LibraryTree::removeChosen);
+    }
     if (!menu.isEmpty())
         menu.exec(event->globalPos());
 }

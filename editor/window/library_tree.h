@@ -24,6 +24,7 @@ public:
     // first and written as the game reads names.
     void renameChosen();
     void changeChosenEntry();
+    void changeChosenPicture();
     void removeChosen();
 
 signals:

@@ -4,8 +4,10 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QImageReader>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -28,6 +30,19 @@ QString pictureFileFilter()
     patterns.removeDuplicates();
     return QCoreApplication::translate("lumble::EntryRow", "Pictures (%1)")
         .arg(patterns.join(QLatin1Char(' ')));
+}
+
+QString askForPicture(QWidget* parent, const QString& title)
+{
+    const QString file = QFileDialog::getOpenFileName(parent, title, {}, pictureFileFilter());
+    if (file.isEmpty() || isPicture(file))
+        return file;
+    QMessageBox::warning(
+        parent, QCoreApplication::translate("lumble::EntryRow", "Not a picture"),
+        QCoreApplication::translate("lumble::EntryRow",
+                                    "%1 is not a picture that Lumble can show. Choose another file.")
+            .arg(file));
+    return {};
 }
 
 QString droppedPicture(const QMimeData& data)

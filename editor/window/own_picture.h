@@ -3,6 +3,7 @@
 #include <QString>
 
 class QMimeData;
+class QWidget;
 
 namespace lumble {
 
@@ -11,6 +12,10 @@ bool isPicture(const QString& file);
 
 // The file dialog's filter: the pictures the game shows on this machine.
 QString pictureFileFilter();
+
+// A picture file the adult chooses in a file dialog titled `title`; a file
+// the game cannot show is refused with a message. Empty when none was chosen.
+QString askForPicture(QWidget* parent, const QString& title);
 
 // The picture file dropped: the first local file the game shows as a picture; empty when none.
 QString droppedPicture(const QMimeData& data);

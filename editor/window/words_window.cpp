@@ -53,13 +53,15 @@ WordsWindow::WordsWindow(const std::filesystem::path& library, PictureSource& pi
     auto* edit = menuBar()->addMenu(tr("&Edit"));
     auto* rename = edit->addAction(tr("&Rename the list or group..."), tree, &LibraryTree::renameChosen);
     auto* change = edit->addAction(tr("&Change the word..."), tree, &LibraryTree::changeChosenEntry);
+    auto* picture = edit->addAction(tr("Change the &picture..."), tree, &LibraryTree::changeChosenPicture);
     auto* remove = edit->addAction(tr("Re&move the word..."), tree, &LibraryTree::removeChosen);
-    for (auto* action : {rename, change, remove})
+    for (auto* action : {rename, change, picture, remove})
         action->setEnabled(false);
     connect(tree, &LibraryTree::choiceChanged, this,
-            [rename, change, remove](bool folder, bool word, bool typable) {
+            [rename, change, picture, remove](bool folder, bool word, bool typable) {
                 rename->setEnabled(folder);
                 change->setEnabled(typable);
+                picture->setEnabled(word);
                 remove->setEnabled(word);
             });
     form->setFocus();

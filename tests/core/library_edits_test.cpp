@@ -83,6 +83,38 @@ TEST_F(LibraryEditsTest, NothingIsReplacedNorReachedOutsideTheLibrary)
     EXPECT_EQ(namesIn(place.root()), (std::vector<std::string>{"outside", "words"}));
 }
 
+TEST_F(LibraryEditsTest, ANewPictureTakesTheWordsPlaceItsRecordingsStay)
+{
+    place.addFile("outside/Our Cat.JPG", "our cat");
+    place.addFile("outside/new ship.svg", "new ship");
+    const fs::path farm = words / "Animals" / "farm";
+    // Another format: the item takes the new extension, the old picture goes.
+    ASSERT_EQ(changePicture(words, {"Animals", "farm", "cat.png"}, outside / "Our Cat.JPG"), "");
+    // The same format: the picture is replaced under its name.
+    ASSERT_EQ(changePicture(words, {"Animals", "farm", "ship.svg"}, outside / "new ship.svg"), "");
+    EXPECT_EQ(namesIn(farm), (std::vector<std::string>{".voice", "cat.jpg", "dog.png", "ship.svg"}))
+        << "nothing left behind, hidden or not";
+    EXPECT_EQ(contentsOf(farm / "cat.jpg"), "our cat");
+    EXPECT_EQ(contentsOf(farm / "ship.svg"), "new ship");
+    EXPECT_EQ(namesIn(farm / ".voice"),
+              (std::vector<std::string>{"CAT.m4a", "cat.ogg", "hen.ogg", "ship.ogg"}));
+    EXPECT_EQ(namesIn(outside), (std::vector<std::string>{"Our Cat.JPG", "new ship.svg"}))
+        << "copied, not moved";
+}
+
+TEST_F(LibraryEditsTest, ANewPictureNeverTakesAnotherFilesName)
+{
+    place.addFile("words/Animals/farm/cat.jpg", "another cat");
+    place.addFile("outside/cat.jpg", "new cat");
+    const fs::path farm = words / "Animals" / "farm";
+    const auto before = namesIn(farm);
+    EXPECT_NE(changePicture(words, {"Animals", "farm", "cat.png"}, outside / "cat.jpg"), "");
+    EXPECT_NE(changePicture(words, {"Linked", "", "cat.png"}, outside / "cat.jpg"), "") << "no such place";
+    EXPECT_EQ(namesIn(farm), before);
+    EXPECT_EQ(contentsOf(farm / "cat.png"), "cat");
+    EXPECT_EQ(contentsOf(farm / "cat.jpg"), "another cat");
+}
+
 TEST_F(LibraryEditsTest, AListAndAGroupRenamed)
 {
     ASSERT_EQ(renameFolder(words, {"Animals", "", ""}, "Farm animals"), "");

@@ -205,15 +205,21 @@ def chosen_pictures(window, library, work, lumble_check):
     check(report.returncode == 0, f"lumble-check passes the photo too: {report.returncode}\n{report.stdout}")
 
 
-def changed_word(window, library, lumble_check):
-    """A word of the saved list, shown with its voice, changed from the Edit
-    menu: its picture takes the new name, and the list still passes lumble-check."""
-    for folder in ("Animals", "words"):
-        window.click(wait_for(f"the row {folder}", lambda: window.all("table cell", folder)
-                              or window.all("tree item", folder))[0])
+def choose_word(window, item):
+    """Opens the list Animals and its group in the library's tree, freshly read, and chooses a word in it."""
+    for row in ("Animals", "words"):
+        window.click(wait_for(f"the row {row}", lambda: window.all("table cell", row)
+                              or window.all("tree item", row))[0])
         window.display.key("Right")
-    window.click(wait_for("the row cat.svg", lambda: window.all("table cell", "cat.svg")
-                          or window.all("tree item", "cat.svg"))[0])
+    window.click(wait_for(f"the row {item}", lambda: window.all("table cell", item)
+                          or window.all("tree item", item))[0])
+
+
+def changed_word(window, library, picture, lumble_check):
+    """A word of the saved list, shown with its voice, changed from the Edit
+    menu: its picture takes the new name, then the adult's own picture takes
+    the old one's place, and the list still passes lumble-check."""
+    choose_word(window, "cat.svg")
     wait_for("the word's voice beside it", lambda: window.all("table cell", "computer voice (en)"))
     window.display.key("alt+e")
     window.click(window.one("menu item", "Change the word..."))
@@ -224,6 +230,19 @@ def changed_word(window, library, lumble_check):
     group = os.path.join(library, "Animals", "words")
     wait_for("the picture renamed", lambda: "My cat naps.cat.svg" in os.listdir(group) and
              "cat.svg" not in os.listdir(group))
+
+    # Its picture changed for the adult's own, asked first: a PNG in place of the SVG.
+    choose_word(window, "My cat naps.cat.svg")
+    window.display.key("alt+e")
+    window.click(window.one("menu item", "Change the picture..."))
+    wait_for("the file dialog", lambda: window.all("dialog"))
+    window.display.type(picture)
+    window.display.key("Return")
+    window.click(wait_for("the question", lambda: window.all("push button", "Yes"))[0])
+    wait_for("the new picture in place", lambda: sorted(name for name in os.listdir(group) if "cat" in name) ==
+             ["My cat naps.cat.png"])
+    with open(picture, "rb") as chosen, open(os.path.join(group, "My cat naps.cat.png"), "rb") as copied:
+        check(chosen.read() == copied.read(), "the picture chosen is the one copied")
     report = subprocess.run([lumble_check, library], capture_output=True, text=True)
     check(report.returncode == 0, f"lumble-check passes the changed list: {report.returncode}\n{report.stdout}")
 
@@ -268,7 +287,7 @@ def run(args):
             new_list(window, library, reference, args)
             taken_name(window, library)
             chosen_pictures(window, library, work, args.lumble_check)
-            changed_word(window, library, args.lumble_check)
+            changed_word(window, library, os.path.join(work, "duck.png"), args.lumble_check)
             unsaved_words(window)
             played(session, args, library, work)
             in_french(session, args, library)

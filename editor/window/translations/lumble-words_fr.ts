@@ -228,6 +228,22 @@ image : %3</translation>
 <context>
     <name>lumble::LibraryTree</name>
     <message>
+        <source>Change the picture...</source>
+        <translation>Changer l’image...</translation>
+    </message>
+    <message>
+        <source>A new picture for &quot;%1&quot;</source>
+        <translation>Une nouvelle image pour « %1 »</translation>
+    </message>
+    <message>
+        <source>Replace the picture?</source>
+        <translation>Remplacer l’image ?</translation>
+    </message>
+    <message>
+        <source>Replace the picture of &quot;%1&quot; by %2? The old picture leaves the library; the word and its recording stay.</source>
+        <translation>Remplacer l’image de « %1 » par %2 ? L’ancienne image quitte la bibliothèque ; le mot et son enregistrement restent.</translation>
+    </message>
+    <message>
         <source>Rename the list</source>
         <translation>Renommer la liste</translation>
     </message>
@@ -441,6 +457,10 @@ Enregistrer la liste sans eux ?</translation>
 </context>
 <context>
     <name>lumble::WordsWindow</name>
+    <message>
+        <source>Change the &amp;picture...</source>
+        <translation>Changer l’&amp;image...</translation>
+    </message>
     <message>
         <source>&amp;Edit</source>
         <translation>É&amp;dition</translation>
