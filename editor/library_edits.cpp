@@ -142,18 +142,29 @@ std::string changePicture(const std::filesystem::path& library, const LibraryPla
     return group->flush() ? std::string() : failed("Cannot save the new picture");
 }
 
-std::string removeItem(const std::filesystem::path& library, const LibraryPlace& place)
+std::string removeRecordings(const std::filesystem::path& library, const LibraryPlace& place)
 {
     const auto group = openAt(library, place.list, place.group);
     if (!group)
         return failed("Cannot open the group " + inQuotes(place.group));
-    // Its recordings first: a picture left behind is still a whole word item.
-    if (const auto voices = group->folder(voiceFolderName)) {
-        for (const auto& recording : recordingNames(library, place)) {
-            if (!voices->removeAll(recording))
-                return failed("Cannot remove the recording " + inQuotes(recording));
-        }
+    const auto voices = group->folder(voiceFolderName);
+    if (!voices)
+        return {};
+    for (const auto& recording : recordingNames(library, place)) {
+        if (!voices->removeAll(recording))
+            return failed("Cannot remove the recording " + inQuotes(recording));
     }
+    return voices->flush() ? std::string() : failed("Cannot save the removal");
+}
+
+std::string removeItem(const std::filesystem::path& library, const LibraryPlace& place)
+{
+    // Its recordings first: a picture left behind is still a whole word item.
+    if (auto problem = removeRecordings(library, place); !problem.empty())
+        return problem;
+    const auto group = openAt(library, place.list, place.group);
+    if (!group)
+        return failed("Cannot open the group " + inQuotes(place.group));
     if (!group->removeAll(place.item))
         return failed("Cannot remove " + inQuotes(place.item));
     return group->flush() ? std::string() : failed("Cannot save the removal");

@@ -33,6 +33,10 @@ std::string changeEntry(const std::filesystem::path& library, const LibraryPlace
 std::string changePicture(const std::filesystem::path& library, const LibraryPlace& place,
                           const std::filesystem::path& picture);
 
+// Removes the recordings of the word item at `place`: the computer voice says
+// it from now on, where its list has one.
+std::string removeRecordings(const std::filesystem::path& library, const LibraryPlace& place);
+
 // Removes the word item at `place`, and the recordings named like it.
 std::string removeItem(const std::filesystem::path& library, const LibraryPlace& place);
 

@@ -20,6 +20,8 @@
 #include <QMessageBox>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
+
 namespace lumble {
 
 namespace {
@@ -31,6 +33,8 @@ constexpr int pathRole = Qt::UserRole;
 constexpr int placeRole = Qt::UserRole + 1;
 // What the adult typed for a word item, to edit: "I can see a *ship*".
 constexpr int entryRole = Qt::UserRole + 2;
+// Whether a word item has a recording of its own.
+constexpr int recordedRole = Qt::UserRole + 3;
 
 QString text(const std::string& utf8)
 {
@@ -117,7 +121,8 @@ LibraryTree::LibraryTree(std::filesystem::path words, QWidget* parent)
     connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* row) {
         const LibraryPlace place = row ? placeOf(*row) : LibraryPlace{};
         emit choiceChanged(!place.list.empty() && place.item.empty(), !place.item.empty(),
-                           !place.item.empty() && !row->data(name, entryRole).toString().isEmpty());
+                           !place.item.empty() && !row->data(name, entryRole).toString().isEmpty(),
+                           !place.item.empty() && row->data(name, recordedRole).toBool());
     });
     refresh();
 }
@@ -160,6 +165,11 @@ void LibraryTree::show(const LibraryCheck& check)
                 wordItem->setData(name, pathRole, QFile::decodeName((group.entry.path / item.name).c_str()));
                 setPlace(*wordItem, {listName, groupName, item.name});
                 wordItem->setData(name, entryRole, typedEntry(item));
+                wordItem->setData(
+                    name, recordedRole,
+                    std::any_of(item.voices.begin(), item.voices.end(), [](const ItemVoice& voice) {
+                        return voice.kind == ItemVoice::Kind::recording;
+                    }));
                 addFindings(*wordItem, item.findings);
             }
         }
@@ -243,6 +253,21 @@ void LibraryTree::changeChosenPicture()
         edited(changePicture(words_, place, QFile::encodeName(file).toStdString()));
 }
 
+void LibraryTree::useComputerVoice()
+{
+    auto* row = currentItem();
+    const LibraryPlace place = row ? placeOf(*row) : LibraryPlace{};
+    if (place.item.empty())
+        return;
+    if (QMessageBox::question(
+            this, tr("Remove the recording?"),
+            tr("Remove the recording of \"%1\" from the library? The computer voice says the "
+               "word instead, where its list asks for one. This cannot be undone.")
+                .arg(row->text(name)),
+            QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel) == QMessageBox::Yes)
+        edited(removeRecordings(words_, place));
+}
+
 void LibraryTree::removeChosen()
 {
     auto* row = currentItem();
@@ -278,6 +303,8 @@ void LibraryTree::contextMenuEvent(QContextMenuEvent* event)
         menu.addAction(tr("Change the word..."), this, &LibraryTree::changeChosenEntry);
     if (!place.item.empty()) {
         menu.addAction(tr("Change the picture..."), this, &LibraryTree::changeChosenPicture);
+        if (row->data(name, recordedRole).toBool())
+            menu.addAction(tr("Use the computer voice..."), this, &LibraryTree::useComputerVoice);
         menu.addAction(tr("Remove..."), this, &LibraryTree::removeChosen);
     }
     if (!menu.isEmpty())

@@ -25,12 +25,14 @@ public:
     void renameChosen();
     void changeChosenEntry();
     void changeChosenPicture();
+    void useComputerVoice();
     void removeChosen();
 
 signals:
-    // What the chosen row allows: a list or group renamed, a word removed, and
+    // What the chosen row allows: a list or group renamed, a word removed, its
+    // picture changed, its recordings removed when it has any, and the word
     // changed when one line can say it.
-    void choiceChanged(bool folderChosen, bool wordChosen, bool wordTypable);
+    void choiceChanged(bool folderChosen, bool wordChosen, bool wordTypable, bool wordRecorded);
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;

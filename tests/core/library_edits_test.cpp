@@ -115,6 +115,16 @@ TEST_F(LibraryEditsTest, ANewPictureNeverTakesAnotherFilesName)
     EXPECT_EQ(contentsOf(farm / "cat.jpg"), "another cat");
 }
 
+TEST_F(LibraryEditsTest, AWordsRecordingsRemovedAndNothingElse)
+{
+    ASSERT_EQ(removeRecordings(words, {"Animals", "farm", "cat.png"}), "");
+    const fs::path farm = words / "Animals" / "farm";
+    EXPECT_EQ(namesIn(farm), (std::vector<std::string>{".voice", "cat.png", "dog.png", "ship.svg"}));
+    EXPECT_EQ(namesIn(farm / ".voice"), (std::vector<std::string>{"hen.ogg", "ship.ogg"}));
+    EXPECT_EQ(removeRecordings(words, {"Animals", "farm", "dog.png"}), "")
+        << "a word without one is left as it is";
+}
+
 TEST_F(LibraryEditsTest, AListAndAGroupRenamed)
 {
     ASSERT_EQ(renameFolder(words, {"Animals", "", ""}, "Farm animals"), "");

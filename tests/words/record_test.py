@@ -4,7 +4,8 @@ of the test's own: a PulseAudio pipe source fed silence and, when the word is
 said, a quiet tone. The recording is heard in the window instead of the
 computer voice, is saved in the list's .voice folder trimmed of the silence
 around the tone and levelled as the game levels a phone memo, and the game
-plays it. Without a microphone the button is disabled and says why.
+plays it. Removed again from the saved list, the word falls back to the
+computer voice. Without a microphone the button is disabled and says why.
 
 Usage: record_test.py --lumble-words BIN --lumble-check BIN --lumble BIN [--screenshot FILE]
 """
@@ -22,7 +23,7 @@ sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 from sound_analysis import dominant  # noqa: E402
 from sound_server import SoundServer  # noqa: E402
-from window_test import Window  # noqa: E402
+from window_test import Window, choose_word  # noqa: E402
 from x_session import Failure, Session, check, in_private_bus, install_program, skip_without, wait_for, \
     without_sound  # noqa: E402
 
@@ -214,6 +215,23 @@ def played(session, sound, args, library, work):
     check(lumble.wait_exit() == 0, "the game quits")
 
 
+def back_to_computer_voice(session, args, library):
+    """The recording of a saved word removed from the Edit menu, after asking:
+    the tree shows the computer voice for it, and the other word keeps its own."""
+    window = Window(session.start_program([args.lumble_words, "--library", library]), session.display)
+    choose_word(window, "ship.svg", "Voices")
+    wait_for("the recording beside the word", lambda: window.all("table cell", "recording ship.wav"))
+    window.display.key("alt+e")
+    window.click(window.one("menu item", "Use the computer voice..."))
+    window.click(wait_for("the question", lambda: window.all("push button", "Yes"))[0])
+    voices = os.path.join(library, "Voices", "words", ".voice")
+    wait_for("the recording removed", lambda: os.listdir(voices) == [])
+    choose_word(window, "ship.svg", "Voices")
+    wait_for("the computer voice beside the word", lambda: len(window.all("table cell", "computer voice (en)")) == 2)
+    window.process.terminate()
+    window.process.wait(timeout=10)
+
+
 def record_button(window, phrase):
     return wait_for("the Record button", lambda: window.all("push button", contains=f'Record "{phrase}"'))[0]
 
@@ -270,6 +288,7 @@ def run(args):
             window.display.key("ctrl+q")
             check(window.process.wait(timeout=10) == 0, "the window closes once the list is saved")
             played(session, sound, args, library, work)
+            back_to_computer_voice(session, args, library)
             sound.close()
             without_microphone(session, args, library, work)
         except Failure as failure:

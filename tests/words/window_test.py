@@ -205,9 +205,9 @@ def chosen_pictures(window, library, work, lumble_check):
     check(report.returncode == 0, f"lumble-check passes the photo too: {report.returncode}\n{report.stdout}")
 
 
-def choose_word(window, item):
-    """Opens the list Animals and its group in the library's tree, freshly read, and chooses a word in it."""
-    for row in ("Animals", "words"):
+def choose_word(window, item, word_list="Animals"):
+    """Opens a word list and its group in the library's tree, freshly read, and chooses a word in it."""
+    for row in (word_list, "words"):
         window.click(wait_for(f"the row {row}", lambda: window.all("table cell", row)
                               or window.all("tree item", row))[0])
         window.display.key("Right")

@@ -228,6 +228,18 @@ image : %3</translation>
 <context>
     <name>lumble::LibraryTree</name>
     <message>
+        <source>Use the computer voice...</source>
+        <translation>Utiliser la voix de l’ordinateur...</translation>
+    </message>
+    <message>
+        <source>Remove the recording?</source>
+        <translation>Retirer l’enregistrement ?</translation>
+    </message>
+    <message>
+        <source>Remove the recording of &quot;%1&quot; from the library? The computer voice says the word instead, where its list asks for one. This cannot be undone.</source>
+        <translation>Retirer l’enregistrement de « %1 » de la bibliothèque ? La voix de l’ordinateur dit le mot à sa place, là où sa liste en demande une. Cela ne peut pas être annulé.</translation>
+    </message>
+    <message>
         <source>Change the picture...</source>
         <translation>Changer l’image...</translation>
     </message>
@@ -457,6 +469,10 @@ Enregistrer la liste sans eux ?</translation>
 </context>
 <context>
     <name>lumble::WordsWindow</name>
+    <message>
+        <source>Use the computer &amp;voice...</source>
+        <translation>Utiliser la &amp;voix de l’ordinateur...</translation>
+    </message>
     <message>
         <source>Change the &amp;picture...</source>
         <translation>Changer l’&amp;image...</translation>
