@@ -142,6 +142,33 @@ std::string changePicture(const std::filesystem::path& library, const LibraryPla
     return group->flush() ? std::string() : failed("Cannot save the new picture");
 }
 
+std::string setRecording(const std::filesystem::path& library, const LibraryPlace& place,
+                         const std::vector<std::uint8_t>& wav)
+{
+    const auto group = openAt(library, place.list, place.group);
+    if (!group || !group->file(place.item))
+        return failed("Cannot open the word " + inQuotes(place.item));
+    const auto voices = group->madeFolder(voiceFolderName, 0755);
+    if (!voices)
+        return failed("Cannot make the folder of the recordings");
+    // Named as the game looks it up: the item's name less its extension.
+    const std::string named =
+        place.item.substr(0, place.item.size() - extensionOf(place.item).size()) + ".wav";
+    const std::string making = "." + named + ".new";
+    if (!voices->removeAll(making) ||
+        !voices->writeFile(making, {reinterpret_cast<const char*>(wav.data()), wav.size()}) ||
+        !voices->replace(making, named)) {
+        const std::string problem = failed("Cannot save the recording of " + inQuotes(place.item));
+        voices->removeAll(making);
+        return problem;
+    }
+    for (const auto& recording : recordingNames(library, place)) {
+        if (recording != named && !voices->removeAll(recording))
+            return failed("Cannot remove the old recording " + inQuotes(recording));
+    }
+    return voices->flush() && group->flush() ? std::string() : failed("Cannot save the recording");
+}
+
 std::string removeRecordings(const std::filesystem::path& library, const LibraryPlace& place)
 {
     const auto group = openAt(library, place.list, place.group);

@@ -2,8 +2,10 @@
 
 #include "editor/entry.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace lumble {
 
@@ -32,6 +34,12 @@ std::string changeEntry(const std::filesystem::path& library, const LibraryPlace
 // At every moment the word has one picture, the old or the new.
 std::string changePicture(const std::filesystem::path& library, const LibraryPlace& place,
                           const std::filesystem::path& picture);
+
+// Gives the word item at `place` the recording `wav` (a WAV file's bytes), in
+// its group's voice folder under the item's name; its other recordings go once
+// the new one is in place.
+std::string setRecording(const std::filesystem::path& library, const LibraryPlace& place,
+                         const std::vector<std::uint8_t>& wav);
 
 // Removes the recordings of the word item at `place`: the computer voice says
 // it from now on, where its list has one.

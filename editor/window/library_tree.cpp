@@ -8,7 +8,9 @@
 #include "editor/make_list.h"
 #include "editor/window/in_adults_language.h"
 #include "editor/window/own_picture.h"
+#include "editor/window/record_dialog.h"
 #include "editor/window/thumbnail.h"
+#include "sound/wav.h"
 
 #include <QContextMenuEvent>
 #include <QFile>
@@ -253,6 +255,17 @@ void LibraryTree::changeChosenPicture()
         edited(changePicture(words_, place, QFile::encodeName(file).toStdString()));
 }
 
+void LibraryTree::recordChosen()
+{
+    auto* row = currentItem();
+    const LibraryPlace place = row ? placeOf(*row) : LibraryPlace{};
+    if (place.item.empty())
+        return;
+    RecordDialog dialog(row->text(phrase), this);
+    if (dialog.exec() == QDialog::Accepted && dialog.recorded())
+        edited(setRecording(words_, place, wavBytes(*dialog.recorded())));
+}
+
 void LibraryTree::useComputerVoice()
 {
     auto* row = currentItem();
@@ -303,6 +316,7 @@ void LibraryTree::contextMenuEvent(QContextMenuEvent* event)
         menu.addAction(tr("Change the word..."), this, &LibraryTree::changeChosenEntry);
     if (!place.item.empty()) {
         menu.addAction(tr("Change the picture..."), this, &LibraryTree::changeChosenPicture);
+        menu.addAction(tr("Record the word..."), this, &LibraryTree::recordChosen);
         if (row->data(name, recordedRole).toBool())
             menu.addAction(tr("Use the computer voice..."), this, &LibraryTree::useComputerVoice);
         menu.addAction(tr("Remove..."), this, &LibraryTree::removeChosen);

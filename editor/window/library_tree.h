@@ -25,6 +25,7 @@ public:
     void renameChosen();
     void changeChosenEntry();
     void changeChosenPicture();
+    void recordChosen();
     void useComputerVoice();
     void removeChosen();
 

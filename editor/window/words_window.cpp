@@ -54,17 +54,19 @@ WordsWindow::WordsWindow(const std::filesystem::path& library, PictureSource& pi
     auto* rename = edit->addAction(tr("&Rename the list or group..."), tree, &LibraryTree::renameChosen);
     auto* change = edit->addAction(tr("&Change the word..."), tree, &LibraryTree::changeChosenEntry);
     auto* picture = edit->addAction(tr("Change the &picture..."), tree, &LibraryTree::changeChosenPicture);
+    auto* record = edit->addAction(tr("Rec&ord the word..."), tree, &LibraryTree::recordChosen);
     auto* computerVoice =
         edit->addAction(tr("Use the computer &voice..."), tree, &LibraryTree::useComputerVoice);
     auto* remove = edit->addAction(tr("Re&move the word..."), tree, &LibraryTree::removeChosen);
-    for (auto* action : {rename, change, picture, computerVoice, remove})
+    for (auto* action : {rename, change, picture, record, computerVoice, remove})
         action->setEnabled(false);
     connect(tree, &LibraryTree::choiceChanged, this,
-            [rename, change, picture, computerVoice, remove](bool folder, bool word, bool typable,
-                                                             bool recorded) {
+            [rename, change, picture, record, computerVoice, remove](bool folder, bool word, bool typable,
+                                                                     bool recorded) {
                 rename->setEnabled(folder);
                 change->setEnabled(typable);
                 picture->setEnabled(word);
+                record->setEnabled(word);
                 computerVoice->setEnabled(recorded);
                 remove->setEnabled(word);
             });

@@ -125,6 +125,19 @@ TEST_F(LibraryEditsTest, AWordsRecordingsRemovedAndNothingElse)
         << "a word without one is left as it is";
 }
 
+TEST_F(LibraryEditsTest, ANewRecordingTakesThePlaceOfTheOldOnes)
+{
+    const std::vector<std::uint8_t> wav{'R', 'I', 'F', 'F'};
+    ASSERT_EQ(setRecording(words, {"Animals", "farm", "cat.png"}, wav), "");
+    ASSERT_EQ(setRecording(words, {"Colours", "g", "red.png"}, wav), "") << "a group without recordings yet";
+    const fs::path farm = words / "Animals" / "farm";
+    EXPECT_EQ(namesIn(farm / ".voice"), (std::vector<std::string>{"cat.wav", "hen.ogg", "ship.ogg"}));
+    EXPECT_EQ(contentsOf(farm / ".voice" / "cat.wav"), "RIFF");
+    EXPECT_EQ(namesIn(words / "Colours" / "g" / ".voice"), std::vector<std::string>{"red.wav"});
+    EXPECT_NE(setRecording(words, {"Animals", "farm", "cow.png"}, wav), "") << "no such word";
+    EXPECT_EQ(namesIn(farm / ".voice"), (std::vector<std::string>{"cat.wav", "hen.ogg", "ship.ogg"}));
+}
+
 TEST_F(LibraryEditsTest, AListAndAGroupRenamed)
 {
     ASSERT_EQ(renameFolder(words, {"Animals", "", ""}, "Farm animals"), "");

@@ -5,7 +5,8 @@ said, a quiet tone. The recording is heard in the window instead of the
 computer voice, is saved in the list's .voice folder trimmed of the silence
 around the tone and levelled as the game levels a phone memo, and the game
 plays it. Removed again from the saved list, the word falls back to the
-computer voice. Without a microphone the button is disabled and says why.
+computer voice, and recorded from the Edit menu it has its own again. Without
+a microphone the button is disabled and says why.
 
 Usage: record_test.py --lumble-words BIN --lumble-check BIN --lumble BIN [--screenshot FILE]
 """
@@ -232,6 +233,29 @@ def back_to_computer_voice(session, args, library):
     window.process.wait(timeout=10)
 
 
+def recorded_saved_word(session, microphone, args, library):
+    """A saved word recorded from the Edit menu: Record, Stop, Keep, and the
+    recording is stored trimmed and levelled as a new list's, named as the game finds it."""
+    window = Window(session.start_program([args.lumble_words, "--library", library]), session.display)
+    choose_word(window, "ship.svg", "Voices")
+    window.display.key("alt+e")
+    window.click(window.one("menu item", "Record the word..."))
+    window.click(window.one("push button", 'Record "ship"'))
+    stop = window.one("push button", 'Stop recording "ship"')
+    microphone.say()
+    window.click(stop)
+    window.click(wait_for("Keep, once the word was heard", lambda: [
+        button for button in window.all("push button", 'Keep the recording of "ship"')
+        if button.getState().contains(window.pyatspi.STATE_ENABLED)])[0])
+    voices = os.path.join(library, "Voices", "words", ".voice")
+    wait_for("the recording kept", lambda: os.listdir(voices) == ["ship.wav"])
+    check_stored(os.path.join(voices, "ship.wav"))
+    choose_word(window, "ship.svg", "Voices")
+    wait_for("the recording beside the word", lambda: window.all("table cell", "recording ship.wav"))
+    window.process.terminate()
+    window.process.wait(timeout=10)
+
+
 def record_button(window, phrase):
     return wait_for("the Record button", lambda: window.all("push button", contains=f'Record "{phrase}"'))[0]
 
@@ -289,6 +313,7 @@ def run(args):
             check(window.process.wait(timeout=10) == 0, "the window closes once the list is saved")
             played(session, sound, args, library, work)
             back_to_computer_voice(session, args, library)
+            recorded_saved_word(session, microphone, args, library)
             sound.close()
             without_microphone(session, args, library, work)
         except Failure as failure:

@@ -228,6 +228,10 @@ image : %3</translation>
 <context>
     <name>lumble::LibraryTree</name>
     <message>
+        <source>Record the word...</source>
+        <translation>Enregistrer le mot...</translation>
+    </message>
+    <message>
         <source>Use the computer voice...</source>
         <translation>Utiliser la voix de l’ordinateur...</translation>
     </message>
@@ -469,6 +473,10 @@ Enregistrer la liste sans eux ?</translation>
 </context>
 <context>
     <name>lumble::WordsWindow</name>
+    <message>
+        <source>Rec&amp;ord the word...</source>
+        <translation>E&amp;nregistrer le mot...</translation>
+    </message>
     <message>
         <source>Use the computer &amp;voice...</source>
         <translation>Utiliser la &amp;voix de l’ordinateur...</translation>
@@ -741,6 +749,73 @@ Enregistrer la liste sans eux ?</translation>
     <message>
         <source>No game yet</source>
         <translation>Pas encore de partie</translation>
+    </message>
+</context>
+<context>
+    <name>lumble::RecordDialog</name>
+    <message>
+        <source>&amp;Record</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Hear</source>
+        <translation>É&amp;couter</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>&amp;Garder</translation>
+    </message>
+    <message>
+        <source>Record &quot;%1&quot;</source>
+        <translation>Enregistrer « %1 »</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Hear the recording of &quot;%1&quot;</source>
+        <translation>Écouter l’enregistrement de « %1 »</translation>
+    </message>
+    <message>
+        <source>Keep the recording of &quot;%1&quot;</source>
+        <translation>Garder l’enregistrement de « %1 »</translation>
+    </message>
+    <message>
+        <source>Cannot record: %1.</source>
+        <translation>Impossible d’enregistrer : %1.</translation>
+    </message>
+    <message>
+        <source>Press Record, say &quot;%1&quot;, then press Stop.</source>
+        <translation>Appuyez sur Enregistrer, dites « %1 », puis appuyez sur Arrêter.</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Arrêter</translation>
+    </message>
+    <message>
+        <source>Stop recording &quot;%1&quot;</source>
+        <translation>Arrêter l’enregistrement de « %1 »</translation>
+    </message>
+    <message>
+        <source>Recording &quot;%1&quot;: say the word, then press Stop.</source>
+        <translation>Enregistrement de « %1 » : dites le mot, puis appuyez sur Arrêter.</translation>
+    </message>
+    <message>
+        <source>&amp;Record again</source>
+        <translation>&amp;Réenregistrer</translation>
+    </message>
+    <message>
+        <source>Record &quot;%1&quot; again</source>
+        <translation>Réenregistrer « %1 »</translation>
+    </message>
+    <message>
+        <source>Nothing was heard in the recording of &quot;%1&quot;: record it again, nearer the microphone.</source>
+        <translation>Rien n’a été entendu dans l’enregistrement de « %1 » : enregistrez-le de nouveau, plus près du micro.</translation>
+    </message>
+    <message>
+        <source>Recorded &quot;%1&quot;: press Hear to listen to it, or Keep.</source>
+        <translation>« %1 » est enregistré : appuyez sur Écouter pour l’entendre, ou sur Garder.</translation>
     </message>
 </context>
 </TS>
