@@ -37,8 +37,11 @@ SCREEN = (1000, 800)
 ACTIONS = 700
 CHECK_EVERY = 25
 # The program holds about 65 MiB, 50 of them the pages of its libraries (Qt,
-# FFmpeg, the speech engines' voices), a few more on the word page of a long phrase.
-MEMORY_LIMIT_KIB = 80 * 1024
+# FFmpeg, the speech engines' voices), a few more on the word page of a long
+# phrase; with players and their journals, up to 75 MiB on Debian 12 and 80 on
+# Debian 13, whose libraries are larger, from the first check of a storm on.
+# The bound is there for what grows with the storm.
+MEMORY_LIMIT_KIB = 96 * 1024
 
 # Word lists of items (phrase, word to spell); names with several words name their word.
 LISTS = {
