@@ -7,7 +7,7 @@
 //   typed_picture WORDS_FILE     the words, one a line ('#' starts a comment; phrases are passed over)
 #include "editor/window/entry_row.h"
 #include "editor/window/new_list_form.h"
-#include "editor/window/picture_source.h"
+#include "editor/window/picture_finders.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -88,7 +88,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const QTemporaryDir library;
-    lumble::PictureSource pictures;
+    lumble::PictureFinders pictures;
     lumble::NewListForm form(library.path().toStdString(), pictures);
     form.resize(1024, 768);
     form.show();

@@ -8,7 +8,7 @@
 #include "editor/window/in_adults_language.h"
 #include "editor/window/microphone.h"
 #include "editor/window/own_voice.h"
-#include "editor/window/picture_source.h"
+#include "editor/window/picture_finders.h"
 #include "sound/wav.h"
 #include "speech/desktop_language.h"
 #include "speech/language_tag.h"
@@ -72,7 +72,7 @@ void addLanguages(QComboBox& box)
 
 } // namespace
 
-NewListForm::NewListForm(std::filesystem::path library, PictureSource& pictures, QWidget* parent)
+NewListForm::NewListForm(std::filesystem::path library, PictureFinders& pictures, QWidget* parent)
     : QWidget(parent), library_(std::move(library)), pictures_(pictures), name_(new QLineEdit(this)),
       language_(new QComboBox(this)), typed_(new QPlainTextEdit(this)), rows_(new QVBoxLayout),
       status_(new QLabel(this)), save_(new QPushButton(tr("&Save"), this)), typing_(new QTimer(this)),
@@ -124,7 +124,7 @@ NewListForm::NewListForm(std::filesystem::path library, PictureSource& pictures,
     connect(typed_->document(), &QTextDocument::contentsChange, this, &NewListForm::followTyping);
     connect(language_, &QComboBox::currentIndexChanged, this, &NewListForm::showEntries);
     connect(typing_, &QTimer::timeout, this, &NewListForm::showEntries);
-    connect(&pictures_, &PictureSource::ready, this, &NewListForm::showEntries);
+    connect(&pictures_, &PictureFinders::ready, this, &NewListForm::showEntries);
     connect(save_, &QPushButton::clicked, this, &NewListForm::save);
     connect(microphone_, &Microphone::ended, this, &NewListForm::stopRecording);
 }

@@ -25,7 +25,7 @@ namespace lumble {
 class DesktopSound;
 class EntryRow;
 class Microphone;
-class PictureSource;
+class PictureFinders;
 struct Pcm;
 struct RowVoice;
 
@@ -36,7 +36,7 @@ class NewListForm : public QWidget {
     Q_OBJECT
 
 public:
-    NewListForm(std::filesystem::path library, PictureSource& pictures, QWidget* parent = nullptr);
+    NewListForm(std::filesystem::path library, PictureFinders& pictures, QWidget* parent = nullptr);
     ~NewListForm() override;
 
     void save();
@@ -61,7 +61,7 @@ private:
     DesktopSound& sound();
 
     std::filesystem::path library_;
-    PictureSource& pictures_;
+    PictureFinders& pictures_;
     QLineEdit* name_;
     QComboBox* language_;
     QPlainTextEdit* typed_;

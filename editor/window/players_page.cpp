@@ -3,7 +3,7 @@
 #include "editor/player_pictures.h"
 #include "editor/window/in_adults_language.h"
 #include "editor/window/own_picture.h"
-#include "editor/window/picture_source.h"
+#include "editor/window/picture_finders.h"
 #include "editor/window/thumbnail.h"
 #include "speech/desktop_language.h"
 
@@ -46,7 +46,7 @@ std::optional<Player> chosenPlayer(const std::filesystem::path& library, const Q
 
 } // namespace
 
-PlayersPage::PlayersPage(std::filesystem::path library, PictureSource& pictures, QWidget* parent)
+PlayersPage::PlayersPage(std::filesystem::path library, PictureFinders& pictures, QWidget* parent)
     : QWidget(parent), library_(std::move(library)), pictures_(pictures), players_(new QListWidget(this)),
       name_(new QLineEdit(this)), word_(new QLineEdit(this)), picture_(new QLabel(this)),
       rename_(new QPushButton(tr("&Rename..."), this)), remove_(new QPushButton(tr("Re&move..."), this)),
@@ -98,7 +98,7 @@ PlayersPage::PlayersPage(std::filesystem::path library, PictureSource& pictures,
     layout->addWidget(status_);
 
     connect(word_, &QLineEdit::textChanged, this, &PlayersPage::findPicture);
-    connect(&pictures_, &PictureSource::ready, this, &PlayersPage::findPicture);
+    connect(&pictures_, &PictureFinders::ready, this, &PlayersPage::findPicture);
     connect(own, &QPushButton::clicked, this, &PlayersPage::chooseOwnPhoto);
     connect(add, &QPushButton::clicked, this, &PlayersPage::add);
     connect(name_, &QLineEdit::returnPressed, this, &PlayersPage::add);

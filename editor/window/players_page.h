@@ -14,7 +14,7 @@ class QPushButton;
 
 namespace lumble {
 
-class PictureSource;
+class PictureFinders;
 
 // The children who choose themselves on the game's first page: each with the
 // picture they recognise, added with a picture found by a word or the adult's
@@ -23,7 +23,7 @@ class PlayersPage : public QWidget {
     Q_OBJECT
 
 public:
-    PlayersPage(std::filesystem::path library, PictureSource& pictures, QWidget* parent = nullptr);
+    PlayersPage(std::filesystem::path library, PictureFinders& pictures, QWidget* parent = nullptr);
 
 private:
     void showPlayers();
@@ -36,7 +36,7 @@ private:
     void say(const QString& message, bool problem);
 
     std::filesystem::path library_;
-    PictureSource& pictures_;
+    PictureFinders& pictures_;
     QListWidget* players_;
     QLineEdit* name_;
     QLineEdit* word_;

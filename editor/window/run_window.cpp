@@ -1,6 +1,6 @@
 #include "editor/window/run_window.h"
 
-#include "editor/window/picture_source.h"
+#include "editor/window/picture_finders.h"
 #include "editor/window/words_window.h"
 #include "platform/words_folder.h"
 #include "system/program_folder.h"
@@ -50,7 +50,7 @@ int runWindow(int argc, char** argv)
     const std::filesystem::path words =
         parser.isSet(library) ? std::filesystem::path(QFile::encodeName(parser.value(library)).toStdString())
                               : programFolder() / wordsFolderName;
-    PictureSource pictures;
+    PictureFinders pictures;
     WordsWindow window(words, pictures);
     window.show();
     return QApplication::exec();

@@ -18,7 +18,7 @@
 
 namespace lumble {
 
-WordsWindow::WordsWindow(const std::filesystem::path& library, PictureSource& pictures)
+WordsWindow::WordsWindow(const std::filesystem::path& library, PictureFinders& pictures)
 {
     // The title is the program's alone, as the desktop's menu names it; the library shows below.
     setWindowTitle(QApplication::applicationDisplayName());

@@ -7,7 +7,7 @@
 namespace lumble {
 
 class NewListForm;
-class PictureSource;
+class PictureFinders;
 
 // The adult's window: the library at a glance beside a new list, the children
 // who choose themselves when the game starts, and each child's progress.
@@ -15,7 +15,7 @@ class WordsWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    WordsWindow(const std::filesystem::path& library, PictureSource& pictures);
+    WordsWindow(const std::filesystem::path& library, PictureFinders& pictures);
 
 protected:
     // Typed words are never lost without asking.

@@ -1,6 +1,6 @@
 #include "editor/window/entry_row.h"
 #include "editor/window/new_list_form.h"
-#include "editor/window/picture_source.h"
+#include "editor/window/picture_finders.h"
 #include "support/temp_library.h"
 
 #include <QPlainTextEdit>
@@ -17,7 +17,7 @@ TEST(NewListFormTest, AnEndedLineShowsAtOnceAWordWithinALineAfterAPause)
 {
     testing::TempLibrary library;
     library.addFolder("words");
-    PictureSource pictures;
+    PictureFinders pictures;
     NewListForm form(library.words(), pictures);
     auto* typed = form.findChild<QPlainTextEdit*>();
     const auto rows = [&form] { return form.findChildren<EntryRow*>().size(); };

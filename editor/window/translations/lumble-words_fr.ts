@@ -457,7 +457,7 @@ Enregistrer la liste sans eux ?</translation>
     </message>
 </context>
 <context>
-    <name>lumble::PictureSource</name>
+    <name>lumble::PictureFinders</name>
     <message>
         <source>The emoji pictures are missing: install the Debian package ruby-gemojione.</source>
         <translation>Les images des émojis manquent : installez le paquet Debian ruby-gemojione.</translation>

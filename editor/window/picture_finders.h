@@ -13,7 +13,7 @@ namespace lumble {
 
 // The picture finder of each language, read from the emoji's names at its
 // first need and off the UI thread, so the window opens without waiting.
-class PictureSource : public QObject {
+class PictureFinders : public QObject {
     Q_OBJECT
 
 public:
