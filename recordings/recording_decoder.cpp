@@ -22,6 +22,8 @@ namespace lumble {
 
 namespace {
 
+constexpr std::size_t largestFfmpegBlock = 64 * 1024 * 1024;
+
 constexpr std::size_t sampleLimit = std::size_t{longestVoiceSeconds} * playRate;
 constexpr int ioBufferSize = 32 * 1024;
 // The rates any recorder uses lie between; past them a damaged header would
@@ -344,6 +346,11 @@ DecodedRecording decodeRecording(ByteSource& bytes)
     // only the voices' thread decodes, in the checker its one thread.
     static const bool quiet = (av_log_set_level(AV_LOG_QUIET), true);
     (void)quiet;
+    // A header may claim any size: no single block FFmpeg asks for may pass
+    // this, so a table claimed to be gigabytes long is a problem with the file
+    // instead of memory taken. A two-hour memo's index takes about 8 MB.
+    static const bool bounded = (av_max_alloc(largestFfmpegBlock), true);
+    (void)bounded;
     DecodedRecording decoded;
     decoded.pcm.sampleRate = playRate;
     if (bytes.size() == 0) {
