@@ -134,8 +134,10 @@ NewListForm::~NewListForm() = default;
 void NewListForm::followTyping(int position, int removed, int added)
 {
     // A line ended, or lines pasted or cut: those entries are whole, so their pictures come at once.
-    const QString text = typed_->toPlainText();
-    if (added > 1 || removed > 1 || text.mid(position, added).contains(QLatin1Char('\n'))) {
+    // One character is looked at, not the whole text copied at every key.
+    const bool lineEnded =
+        added == 1 && typed_->document()->characterAt(position) == QChar(QChar::ParagraphSeparator);
+    if (added > 1 || removed > 1 || lineEnded) {
         typing_->stop();
         showEntries();
     } else {
