@@ -1,6 +1,7 @@
 #include "editor/window/run_window.h"
 
 #include "editor/window/picture_finders.h"
+#include "editor/window/words_style.h"
 #include "editor/window/words_window.h"
 #include "platform/words_folder.h"
 #include "system/program_folder.h"
@@ -37,6 +38,7 @@ void translate(QApplication& app)
 int runWindow(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    QApplication::setStyle(new WordsStyle);
     QApplication::setApplicationName(QStringLiteral("lumble-words"));
     QApplication::setApplicationDisplayName(QStringLiteral("Lumble Words"));
     QApplication::setDesktopFileName(QStringLiteral("lumble-words"));
