@@ -245,4 +245,4 @@ XDG_CACHE_HOME="$work/cache" hyperfine --style none --warmup 2 --runs 20 --expor
 printf '40 words: %.0f ms\n' "$(tools median_ms "$work/words.json")"
 
 echo "== lumble-words: a typed word's picture shown in its new list (goal: within 100 ms)"
-XDG_CACHE_HOME="$work/cache" "$bench/typed_picture" "$here/../tests/words/early_nouns_en.txt" 2>/dev/null
+XDG_CACHE_HOME="$work/cache" "$build/typed_picture" "$here/../tests/words/early_nouns_en.txt" 2>/dev/null

@@ -5,8 +5,9 @@
 # GNUInstallDirs' libdir, which on Debian is multiarch (lib/x86_64-linux-gnu), so
 # that the manual page and the install notes can name one path on every machine.
 install(TARGETS lumble lumble-check lumble-words RUNTIME DESTINATION lib/lumble)
-# The plugins that the game and the checker load from their own folder.
-install(TARGETS lumble-voices lumble-check-voices lumble-check-pictures lumble-heif LIBRARY DESTINATION lib/lumble)
+# The plugins that the game, the checker and lumble-words load from their own folder.
+install(TARGETS lumble-voices lumble-check-voices lumble-check-pictures lumble-heif
+    lumble-words-microphone LIBRARY DESTINATION lib/lumble)
 install(DIRECTORY words/ DESTINATION share/lumble/words)
 install(CODE [[
     set(root "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")

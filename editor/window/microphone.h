@@ -2,20 +2,18 @@
 
 #include "platform/pcm.h"
 
-#include <QAudioFormat>
-#include <QByteArray>
 #include <QObject>
 #include <QString>
 
 #include <memory>
 
-class QAudioSource;
-class QIODevice;
-
 namespace lumble {
 
-// The desktop's microphone, through Qt's QAudioSource: QMediaRecorder lost
-// the recording on Debian 12 and could not write it on Debian 13.
+class AudioInput;
+
+// The desktop's microphone as the window uses it, its problems told in the
+// adult's language. What records is opened from its plugin at the first
+// question asked of it, never as the window starts.
 class Microphone : public QObject {
     Q_OBJECT
 
@@ -24,11 +22,11 @@ public:
     ~Microphone() override;
 
     // Why nothing can be recorded, for the adult; empty when a microphone is there.
-    static QString problem();
+    QString problem();
 
     // Starts recording; why it cannot, or empty.
     QString start();
-    bool recording() const { return source_ != nullptr; }
+    bool recording() const;
     // Stops, and gives what was recorded, in one channel.
     Pcm stop();
 
@@ -38,18 +36,11 @@ signals:
     void ended(const QString& problem);
 
 private:
-    void take();
-    void end(const QString& problem);
+    // What records, opened at the first call; null with `loadProblem_` told why.
+    AudioInput* input();
 
-    std::unique_ptr<QAudioSource> source_;
-    QIODevice* input_ = nullptr;
-    QAudioFormat format_;
-    Pcm recorded_;
-    // The bytes of a frame not yet whole.
-    QByteArray pending_;
-    bool endTold_ = false;
-    // Counts the recordings started, so that the end of one is never told of the next.
-    int takes_ = 0;
+    std::unique_ptr<AudioInput> input_;
+    QString loadProblem_;
 };
 
 } // namespace lumble

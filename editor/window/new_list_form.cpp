@@ -153,7 +153,6 @@ void NewListForm::showEntries()
     }
     entries_.clear();
     refused_ = 0;
-    microphoneProblem_ = Microphone::problem();
     const auto loaded = pictures_.finder(language_->currentData().toString());
     finding_ = !loaded;
     std::set<std::string> names;
@@ -173,6 +172,9 @@ void NewListForm::showEntries()
         }
         const auto candidates = loaded && loaded->finder ? loaded->finder->candidates(entry, candidateCount)
                                                          : std::vector<FoundPicture>{};
+        // Asked once a pass, and only once there is a word to record: the first question loads the recorder.
+        if (entries_.empty())
+            microphoneProblem_ = microphone_->problem();
         const auto known = chosen_.find(keyOf(entry));
         auto* row = new EntryRow(entry, candidates,
                                  known == chosen_.end() ? std::nullopt : std::optional(known->second),

@@ -43,7 +43,7 @@ RecordDialog::RecordDialog(const QString& phrase, QWidget* parent)
     connect(microphone_, &Microphone::ended, this, &RecordDialog::stopRecording);
     // Keep must never be the default of a Return meant for Record or Stop.
     record_->setDefault(true);
-    if (const QString problem = Microphone::problem(); !problem.isEmpty()) {
+    if (const QString problem = microphone_->problem(); !problem.isEmpty()) {
         record_->setEnabled(false);
         say(tr("Cannot record: %1.").arg(problem), true);
     } else {
