@@ -7,7 +7,7 @@
 install(TARGETS lumble lumble-check lumble-words RUNTIME DESTINATION lib/lumble)
 # The plugins that the game, the checker and lumble-words load from their own folder.
 install(TARGETS lumble-voices lumble-check-voices lumble-check-pictures lumble-heif
-    lumble-words-microphone LIBRARY DESTINATION lib/lumble)
+    lumble-words-microphone lumble-words-progress LIBRARY DESTINATION lib/lumble)
 install(DIRECTORY words/ DESTINATION share/lumble/words)
 install(CODE [[
     set(root "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")

@@ -1,10 +1,12 @@
 #include "editor/window/words_window.h"
 
+#include "editor/progress/progress_page_plugin.h"
 #include "editor/window/library_tree.h"
 #include "editor/window/new_list_form.h"
 #include "editor/window/page_on_demand.h"
 #include "editor/window/players_page.h"
-#include "editor/window/progress_page.h"
+#include "system/plugin.h"
+#include "system/program_folder.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -17,6 +19,24 @@
 #include <QTabWidget>
 
 namespace lumble {
+
+namespace {
+
+// The Progress page from its plugin, or why it cannot be shown.
+QWidget* progressPage(const std::filesystem::path& library, LibraryTree* tree)
+{
+    std::string problem;
+    if (auto* page = callPlugin<ProgressPagePluginEntry>(programFolder() / progressPagePluginFile,
+                                                         progressPagePluginEntry, problem, library,
+                                                         [tree] { tree->refresh(); }))
+        return page;
+    auto* why = new QLabel(WordsWindow::tr("The progress cannot be shown: %1").arg(QString::fromStdString(problem)));
+    why->setWordWrap(true);
+    why->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return why;
+}
+
+} // namespace
 
 WordsWindow::WordsWindow(const std::filesystem::path& library, PictureFinders& pictures)
 {
@@ -33,12 +53,7 @@ WordsWindow::WordsWindow(const std::filesystem::path& library, PictureFinders& p
     pages->addTab(split, tr("&Word lists"));
     pages->addTab(new PageOnDemand([library, &pictures] { return new PlayersPage(library, pictures); }),
                   tr("&Players"));
-    pages->addTab(new PageOnDemand([library, tree] {
-                      auto* progress = new ProgressPage(library);
-                      connect(progress, &ProgressPage::listWritten, tree, &LibraryTree::refresh);
-                      return progress;
-                  }),
-                  tr("P&rogress"));
+    pages->addTab(new PageOnDemand([library, tree] { return progressPage(library, tree); }), tr("P&rogress"));
     setCentralWidget(pages);
     connect(form, &NewListForm::saved, tree, &LibraryTree::refresh);
 

@@ -3,7 +3,8 @@
 from journals written here: Anna's three games are the chart's three points
 at their scores, her words missed most and letters confused most are listed,
 its button makes the same practice list as lumble-check --practice, and the
-class view puts Anna and Ben's last two weeks side by side.
+class view puts Anna and Ben's last two weeks side by side. Without the
+plugins beside it, the page and the Record button say why, and the rest works.
 
 Usage: progress_page_test.py --lumble-words BIN --lumble-check BIN [--screenshot FILE]
 """
@@ -101,6 +102,26 @@ def class_view(window):
           f"each child's last two weeks: {cells}")
 
 
+def without_plugins(session, args, library, work):
+    """lumble-words copied alone: its Progress page and its microphone come
+    from plugins beside it, so each says it cannot be loaded, and a typed word
+    still gets its picture."""
+    alone = os.path.join(work, "alone")
+    os.mkdir(alone)
+    shutil.copy(args.lumble_words, alone)
+    window = Window(session.start_program([os.path.join(alone, os.path.basename(args.lumble_words)),
+                                           "--library", library]), session.display)
+    window.type_into("Words, one a line", ["duck"])
+    wait_for("the duck's row", lambda: len(window.rows()) == 1)
+    button = wait_for("the Record button", lambda: window.all("push button", contains='Record "duck"'))[0]
+    check(not button.getState().contains(window.pyatspi.STATE_ENABLED) and "cannot be loaded" in button.name,
+          f"the Record button says why it cannot record: {button.name}")
+    window.click(window.one("page tab", "Progress"))
+    wait_for("the Progress page's reason", lambda: window.all("label", contains="The progress cannot be shown: "))
+    window.process.terminate()
+    window.process.wait(timeout=10)
+
+
 def run(args):
     for program in ("Xvfb", "xdotool", "import"):
         skip_without(program, "progress_page_test")
@@ -121,6 +142,9 @@ def run(args):
                 check(window.display.screenshot(args.screenshot), "the screenshot is taken")
             class_view(window)
             practice(window, library, args.lumble_check)
+            window.process.terminate()
+            window.process.wait(timeout=10)
+            without_plugins(session, args, library, work)
         except Failure as failure:
             session.keep_screen("progress_page_test.png")
             print(f"progress_page_test: {failure}", file=sys.stderr)

@@ -339,6 +339,10 @@ image : %3</translation>
 <context>
     <name>lumble::Microphone</name>
     <message>
+        <source>the recorder cannot be loaded: %1</source>
+        <translation>l’enregistreur ne peut pas être chargé : %1</translation>
+    </message>
+    <message>
         <source>no microphone found, or no sound server running</source>
         <translation>aucun micro trouvé, ou aucun serveur de son en marche</translation>
     </message>
@@ -473,6 +477,10 @@ Enregistrer la liste sans eux ?</translation>
 </context>
 <context>
     <name>lumble::WordsWindow</name>
+    <message>
+        <source>The progress cannot be shown: %1</source>
+        <translation>Les progrès ne peuvent pas être montrés : %1</translation>
+    </message>
     <message>
         <source>Rec&amp;ord the word...</source>
         <translation>E&amp;nregistrer le mot...</translation>

@@ -1,10 +1,10 @@
-#include "editor/window/progress_page.h"
+#include "editor/progress/qt/progress_page.h"
 
 #include "check/missed_picture.h"
 #include "check/practice_list.h"
 #include "check/results_text.h"
 #include "disk/disk_folder_lister.h"
-#include "editor/window/score_chart.h"
+#include "editor/progress/qt/score_chart.h"
 #include "editor/window/thumbnail.h"
 
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "editor/window/score_chart.h"
+#include "editor/progress/qt/score_chart.h"
 
 #include "check/results_text.h"
 
