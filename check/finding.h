@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/sentence.h"
+
 #include <string>
 #include <string_view>
 
@@ -50,5 +52,13 @@ struct FindingText {
     std::string advice;
 };
 FindingText describe(const Finding& finding);
+
+// The same two sentences with their parts apart, for a window to say in the
+// adult's language.
+struct FindingSentences {
+    Sentence what;
+    Sentence advice;
+};
+FindingSentences sentencesOf(const Finding& finding);
 
 } // namespace lumble

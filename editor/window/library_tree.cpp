@@ -43,17 +43,17 @@ QString text(const std::string& utf8)
     return QString::fromStdString(utf8);
 }
 
-// Every finding in one cell, each as the checker says it.
+// Every finding in one cell, each as the checker says it, in the adult's language.
 void addFindings(QTreeWidgetItem& item, const std::vector<Finding>& found)
 {
-    QStringList said;
+    QStringList described;
     for (const auto& finding : found) {
-        const auto [what, advice] = describe(finding);
-        said << text(what + (advice.empty() ? "" : " " + advice));
+        const auto [what, advice] = sentencesOf(finding);
+        described << (advice.empty() ? said(what) : said(what) + QLatin1Char(' ') + said(advice));
     }
-    if (said.isEmpty())
+    if (described.isEmpty())
         return;
-    item.setText(findings, said.join(QLatin1Char('\n')));
+    item.setText(findings, described.join(QLatin1Char('\n')));
     item.setToolTip(findings, item.text(findings));
     const bool problem = std::any_of(found.begin(), found.end(),
                                      [](const Finding& finding) { return isProblem(finding.kind); });

@@ -259,9 +259,14 @@ def unsaved_words(window):
 
 def in_french(session, args, library):
     """On a French desktop the window speaks French, a line or a list name it
-    refuses says why in French, and a new list is in French."""
+    refuses says why in French, and a new list is in French; the checker's
+    findings in the library's tree are French too."""
     os.environ.update(LANGUAGE="fr", LANG="fr_FR.UTF-8")
+    os.makedirs(os.path.join(library, "Vide", "rien"))
     window = Window(session.start_program([args.lumble_words, "--library", library]), session.display)
+    said = "La liste n’a aucune image à jouer : le bouton Start ne fait que biper. Mettez des images dans un " \
+        "dossier de groupe de la liste."
+    wait_for("a finding in French", lambda: window.all("table cell", said) or window.all("tree item", said))
     window.type_into("Mots, un par ligne", ["bateau", "glace au chocolat"])
     wait_for("the entry found in French", lambda: [
         node for node in window.all("label", contains="; image : ") if node.name.startswith("bateau; mot : bateau")])

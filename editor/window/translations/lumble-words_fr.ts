@@ -10,6 +10,158 @@
 <context>
     <name>lumble::Sentence</name>
     <message>
+        <source>The word named after the phrase is not in it: the child sees the red warning “%1” and spells a word drawn at random.</source>
+        <translation>Le mot nommé après la phrase n’y figure pas : l’enfant voit l’avertissement rouge « %1 » et épelle un mot tiré au hasard.</translation>
+    </message>
+    <message>
+        <source>Rename it so that the part between the first and second &quot;.&quot; is a word of the phrase.</source>
+        <translation>Renommez-le pour que la partie entre le premier et le deuxième « . » soit un mot de la phrase.</translation>
+    </message>
+    <message>
+        <source>The word to spell is drawn at random from the phrase, short words like &quot;the&quot; included.</source>
+        <translation>Le mot à épeler est tiré au hasard dans la phrase, petits mots comme « le » compris.</translation>
+    </message>
+    <message>
+        <source>Name the word to spell after the phrase, for example “%1”.</source>
+        <translation>Nommez le mot à épeler après la phrase, par exemple « %1 ».</translation>
+    </message>
+    <message>
+        <source>The phrase has no word to spell, so the game skips this picture.</source>
+        <translation>La phrase n’a aucun mot à épeler : le jeu saute cette image.</translation>
+    </message>
+    <message>
+        <source>Put the phrase before the first &quot;.&quot; of the name.</source>
+        <translation>Mettez la phrase avant le premier « . » du nom.</translation>
+    </message>
+    <message>
+        <source>This is not a picture the game can show: the child sees a grey square.</source>
+        <translation>Ce n’est pas une image que le jeu sait montrer : l’enfant voit un carré gris.</translation>
+    </message>
+    <message>
+        <source>Save it as PNG or JPEG, or take it out of the library.</source>
+        <translation>Enregistrez-la en PNG ou en JPEG, ou retirez-la de la bibliothèque.</translation>
+    </message>
+    <message>
+        <source>The file is empty: the child sees a grey square.</source>
+        <translation>Le fichier est vide : l’enfant voit un carré gris.</translation>
+    </message>
+    <message>
+        <source>Copy the picture again.</source>
+        <translation>Copiez l’image à nouveau.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: the child sees a grey square.</source>
+        <translation>Le fichier ne peut pas être lu : l’enfant voit un carré gris.</translation>
+    </message>
+    <message>
+        <source>Let everyone read it (chmod a+r), or copy it again as yourself.</source>
+        <translation>Permettez à tous de le lire (chmod a+r), ou copiez-le à nouveau vous-même.</translation>
+    </message>
+    <message>
+        <source>This is a folder, a link that leads nowhere or another special entry, not a picture: the child sees a grey square.</source>
+        <translation>C’est un dossier, un lien qui ne mène nulle part ou une autre entrée spéciale, pas une image : l’enfant voit un carré gris.</translation>
+    </message>
+    <message>
+        <source>Keep only picture files in a group; folders inside a group are not looked into.</source>
+        <translation>Ne gardez que des fichiers d’images dans un groupe ; les dossiers d’un groupe ne sont pas lus.</translation>
+    </message>
+    <message>
+        <source>The folder “%1” cannot be read: its pictures are never played.</source>
+        <translation>Le dossier « %1 » ne peut pas être lu : ses images ne sont jamais jouées.</translation>
+    </message>
+    <message>
+        <source>Let everyone read it (chmod a+rx).</source>
+        <translation>Permettez à tous de le lire (chmod a+rx).</translation>
+    </message>
+    <message>
+        <source>The group “%1” is empty: it adds nothing to the list.</source>
+        <translation>Le groupe « %1 » est vide : il n’ajoute rien à la liste.</translation>
+    </message>
+    <message>
+        <source>Put pictures into it, or remove it.</source>
+        <translation>Mettez-y des images, ou supprimez-le.</translation>
+    </message>
+    <message>
+        <source>“%1” lies in the word list outside any group: it is never played.</source>
+        <translation>« %1 » est dans la liste de mots hors de tout groupe : il n’est jamais joué.</translation>
+    </message>
+    <message>
+        <source>Move it into a group folder inside the list.</source>
+        <translation>Déplacez-le dans un dossier de groupe de la liste.</translation>
+    </message>
+    <message>
+        <source>“%1” is a file beside the word lists: the start page offers it as a list, and Start only beeps.</source>
+        <translation>« %1 » est un fichier à côté des listes de mots : la page d’accueil le propose comme une liste, et le bouton Start ne fait que biper.</translation>
+    </message>
+    <message>
+        <source>Move it into a group folder of a word list.</source>
+        <translation>Déplacez-le dans un dossier de groupe d’une liste de mots.</translation>
+    </message>
+    <message>
+        <source>The list has no pictures to play: Start only beeps.</source>
+        <translation>La liste n’a aucune image à jouer : le bouton Start ne fait que biper.</translation>
+    </message>
+    <message>
+        <source>Put pictures into a group folder inside the list.</source>
+        <translation>Mettez des images dans un dossier de groupe de la liste.</translation>
+    </message>
+    <message>
+        <source>The library has no word lists: the start page offers nothing to choose.</source>
+        <translation>La bibliothèque n’a aucune liste de mots : la page d’accueil n’offre rien à choisir.</translation>
+    </message>
+    <message>
+        <source>Make a folder for each word list in it, with group folders of pictures inside.</source>
+        <translation>Faites-y un dossier pour chaque liste de mots, avec à l’intérieur des dossiers de groupes d’images.</translation>
+    </message>
+    <message>
+        <source>The recording “%1” cannot be played: the word is silent.</source>
+        <translation>L’enregistrement « %1 » ne peut pas être joué : le mot reste muet.</translation>
+    </message>
+    <message>
+        <source>Record it again, or save it as M4A, MP3, Ogg, Opus, WAV or FLAC.</source>
+        <translation>Enregistrez-le à nouveau, ou sauvegardez-le en M4A, MP3, Ogg, Opus, WAV ou FLAC.</translation>
+    </message>
+    <message>
+        <source>The recording “%1” is named after no picture or word of its group: it is never played.</source>
+        <translation>L’enregistrement « %1 » ne porte le nom d’aucune image ni d’aucun mot de son groupe : il n’est jamais joué.</translation>
+    </message>
+    <message>
+        <source>Name it like a picture without its extension, or like the word to spell.</source>
+        <translation>Nommez-le comme une image sans son extension, ou comme le mot à épeler.</translation>
+    </message>
+    <message>
+        <source>The recording “%1” is longer than %2 seconds: only its start is played.</source>
+        <translation>L’enregistrement « %1 » dure plus de %2 secondes : seul son début est joué.</translation>
+    </message>
+    <message>
+        <source>Record just the word or the phrase.</source>
+        <translation>N’enregistrez que le mot ou la phrase.</translation>
+    </message>
+    <message>
+        <source>The recording “%1” is silent: the child hears nothing.</source>
+        <translation>L’enregistrement « %1 » est muet : l’enfant n’entend rien.</translation>
+    </message>
+    <message>
+        <source>Record it again, closer to the microphone.</source>
+        <translation>Enregistrez-le à nouveau, plus près du micro.</translation>
+    </message>
+    <message>
+        <source>No computer voice speaks “%1”: the engine's default voice reads the words instead.</source>
+        <translation>Aucune voix de l’ordinateur ne parle « %1 » : la voix par défaut du moteur lit les mots à la place.</translation>
+    </message>
+    <message>
+        <source>Name another language in .speak (en, fr, de, es...), or record the words.</source>
+        <translation>Nommez une autre langue dans .speak (en, fr, de, es...), ou enregistrez les mots.</translation>
+    </message>
+    <message>
+        <source>“%1” begins with &quot;.&quot;: it is hidden and never played.</source>
+        <translation>« %1 » commence par « . » : il est caché et n’est jamais joué.</translation>
+    </message>
+    <message>
+        <source>Remove the leading &quot;.&quot; to play it.</source>
+        <translation>Retirez le « . » du début pour le jouer.</translation>
+    </message>
+    <message>
         <source>the list needs a name</source>
         <translation>la liste doit avoir un nom</translation>
     </message>
