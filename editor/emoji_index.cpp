@@ -122,6 +122,7 @@ std::optional<EmojiIndex::Rank> EmojiIndex::rank(std::size_t annotation, const s
     const bool namedAndKept = holds(profile.shape.words) && holds(profile.keywords);
     return Rank{tier,
                 !namedAndKept,
+                holds(profile.shape.absent),
                 formIndex,
                 ofACulture,
                 profile.shape.stateOfThing,

@@ -32,7 +32,8 @@ public:
     // when its name's head is the word (not Santa Claus for "father"), a
     // scene never for a word it merely mentions. Within each, one whose name
     // holds the word and whose keywords hold it too ("cloud with rain", not
-    // "rainbow"), the word as given before its singular or plural, an emoji of no one culture, not a state
+    // "rainbow"), not one whose name says it is without it ("snowman without
+    // snow"), the word as given before its singular or plural, an emoji of no one culture, not a state
     // of the thing ("wilted flower"), the shorter name, more keywords made of
     // the word ("football"), the plainer emoji.
     // The word without its accents is tried last, only for an emoji
@@ -55,7 +56,7 @@ private:
         bool person = false;                     // takes a skin tone: a person, a face or a hand
     };
     using Keys = std::unordered_map<std::string, std::vector<std::size_t>>;
-    using Rank = std::tuple<int, bool, std::size_t, bool, bool, std::size_t, std::size_t, std::size_t,
+    using Rank = std::tuple<int, bool, bool, std::size_t, bool, bool, std::size_t, std::size_t, std::size_t,
                             std::size_t, std::size_t>;
 
     std::optional<Rank> rank(std::size_t annotation, const std::string& form, std::size_t formIndex,

@@ -76,6 +76,14 @@ NameShape shapeOfName(std::string_view name, std::string_view language)
 {
     NameShape shape;
     shape.words = wordsOf(name.substr(0, name.find(':')));
+    // What the name says is not there is not what it shows: "snowman without snow".
+    const auto without = std::find_if(shape.words.begin(), shape.words.end(), [](const std::string& word) {
+        return word == "without" || word == "sans";
+    });
+    if (without != shape.words.end()) {
+        shape.absent.assign(without + 1, shape.words.end());
+        shape.words.erase(without, shape.words.end());
+    }
     if (shape.words.empty())
         return shape;
     shape.contentWords = static_cast<std::size_t>(

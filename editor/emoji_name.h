@@ -9,10 +9,12 @@ namespace lumble {
 // How an emoji's name is built, for telling the thing it shows from the
 // things it merely mentions: "water buffalo" shows a buffalo.
 struct NameShape {
-    std::vector<std::string> words; // of the name before any ":" ("waving hand: light skin tone")
-    std::string head;               // the thing named: "buffalo"; empty when the name is a scene
-    std::size_t contentWords = 0;   // less "de", "of", "with": "fleur de cerisier" has two
-    bool stateOfThing = false;      // a participle says what became of it: "wilted flower", "livre fermé"
+    std::vector<std::string> words;  // of the name before any ":" ("waving hand: light skin tone") and
+                                     // any "without" ("snowman without snow")
+    std::vector<std::string> absent; // after "without": "snow"
+    std::string head;                // the thing named: "buffalo"; empty when the name is a scene
+    std::size_t contentWords = 0;    // less "de", "of", "with": "fleur de cerisier" has two
+    bool stateOfThing = false;       // a participle says what became of it: "wilted flower", "livre fermé"
 };
 
 // The words of a name or phrase: "d’ours" has "d" and "ours".

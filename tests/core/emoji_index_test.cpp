@@ -34,6 +34,8 @@ std::vector<EmojiAnnotation> englishEmoji()
         {"☔", "umbrella with rain drops", {"drop", "rain", "umbrella", "umbrella with rain drops"}},
         {"🍕", "pizza", {"cheese", "pizza", "slice"}},
         {"🧀", "cheese wedge", {"cheese"}},
+        {"⛄", "snowman without snow", {"cold", "snow", "snowman"}},
+        {"❄", "snowflake", {"cold", "snow", "snowflake"}},
     };
 }
 
@@ -60,6 +62,7 @@ TEST(EmojiIndex, picksTheEmojiThatShowsTheWord)
         {"swirl", "fish cake with swirl"}, // only mentioned: "with" ends the head
         {"rain", "cloud with rain"},       // a keyword its name holds too, not only a keyword
         {"cheese", "cheese wedge"},        // the same in its head noun
+        {"snow", "snowflake"},             // not the emoji whose name says it has none
         {"Santa Claus", "Santa Claus"},
     };
     for (const auto& pick : picks) {
