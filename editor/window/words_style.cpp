@@ -2,6 +2,7 @@
 
 #include <QIconEngine>
 #include <QPainter>
+#include <QPointer>
 
 #include <optional>
 
@@ -44,12 +45,13 @@ public:
 private:
     const QIcon& loaded()
     {
+        // Nothing to read once the style is gone: a style changed while the program runs.
         if (!read_)
-            read_ = style_->standardIcon(icon_);
+            read_ = style_ ? style_->standardIcon(icon_) : QIcon();
         return *read_;
     }
 
-    const QStyle* style_;
+    QPointer<const QStyle> style_;
     QStyle::StandardPixmap icon_;
     std::optional<QIcon> read_;
 };
