@@ -1,5 +1,6 @@
 #include "check/item_text.h"
 
+#include "text/translatable.h"
 #include "text/unicode_text.h"
 
 #include <algorithm>
@@ -19,10 +20,10 @@ std::string wordToSpellText(const CheckedItem& item)
 {
     if (item.plays.size() == 1)
         return item.plays.front().PhraseToSpell;
-    std::string text = "one of: ";
+    std::vector<std::string> words;
     for (const auto& play : item.plays)
-        text.append(&play == &item.plays.front() ? "" : ", ").append(play.PhraseToSpell);
-    return text;
+        words.push_back(play.PhraseToSpell);
+    return oneOf(words).english();
 }
 
 std::string pointsText(const CheckedItem& item)
@@ -42,38 +43,50 @@ std::string pointsText(const CheckedItem& item)
 
 namespace {
 
-std::string describeVoice(const ItemVoice& voice)
+std::string seconds(double value)
 {
-    switch (voice.kind) {
-    case ItemVoice::Kind::recording: {
-        if (voice.seconds <= 0)
-            return "recording " + voice.recording;
-        char lengths[64];
-        if (voice.speechSeconds > 0)
-            std::snprintf(lengths, sizeof lengths, ": %.1f s of speech in %.1f s", voice.speechSeconds,
-                          voice.seconds);
-        else
-            std::snprintf(lengths, sizeof lengths, ": no speech in %.1f s", voice.seconds);
-        return "recording " + voice.recording + lengths;
-    }
-    case ItemVoice::Kind::computer:
-        return "computer voice (" + voice.language + ")";
-    case ItemVoice::Kind::none:
-        break;
-    }
-    return "none";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", value);
+    return text;
 }
 
 } // namespace
 
+Sentence voiceSentence(const ItemVoice& voice)
+{
+    switch (voice.kind) {
+    case ItemVoice::Kind::recording:
+        if (voice.seconds <= 0)
+            return {QT_TRANSLATE_NOOP("lumble::Sentence", "recording %1"), {voice.recording}};
+        if (voice.speechSeconds > 0)
+            return {QT_TRANSLATE_NOOP("lumble::Sentence", "recording %1: %2 s of speech in %3 s"),
+                    {voice.recording, seconds(voice.speechSeconds), seconds(voice.seconds)}};
+        return {QT_TRANSLATE_NOOP("lumble::Sentence", "recording %1: no speech in %2 s"),
+                {voice.recording, seconds(voice.seconds)}};
+    case ItemVoice::Kind::computer:
+        return {QT_TRANSLATE_NOOP("lumble::Sentence", "computer voice (%1)"), {voice.language}};
+    case ItemVoice::Kind::none:
+        break;
+    }
+    return {QT_TRANSLATE_NOOP("lumble::Sentence", "none"), {}};
+}
+
+Sentence oneOf(const std::vector<std::string>& choices)
+{
+    std::string listed;
+    for (const auto& choice : choices)
+        listed.append(&choice == &choices.front() ? "" : ", ").append(choice);
+    return {QT_TRANSLATE_NOOP("lumble::Sentence", "one of: %1"), {listed}};
+}
+
 std::string voiceText(const CheckedItem& item)
 {
     if (item.voices.size() == 1)
-        return describeVoice(item.voices.front());
-    std::string text = "one of: ";
+        return voiceSentence(item.voices.front()).english();
+    std::vector<std::string> voices;
     for (const auto& voice : item.voices)
-        text.append(&voice == &item.voices.front() ? "" : ", ").append(describeVoice(voice));
-    return text;
+        voices.push_back(voiceSentence(voice).english());
+    return oneOf(voices).english();
 }
 
 std::string pictureText(const PictureFacts& picture)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "check/library_check.h"
+#include "text/sentence.h"
 
 #include <string>
 
@@ -19,6 +20,11 @@ std::string pointsText(const CheckedItem& item);
 // "recording cat.m4a: 0.7 s of speech in 3.1 s", "computer voice (fr)", "none",
 // or "one of: …" when the random draw decides.
 std::string voiceText(const CheckedItem& item);
+
+// One voice as voiceText says it, its parts apart for a window to say it in
+// the adult's language; and the choices of a random draw.
+Sentence voiceSentence(const ItemVoice& voice);
+Sentence oneOf(const std::vector<std::string>& choices);
 
 // "PNG 512 × 384"; empty when the item was not opened or is no picture.
 std::string pictureText(const PictureFacts& picture);

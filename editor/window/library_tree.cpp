@@ -70,6 +70,17 @@ QString wordsOf(const CheckedItem& item)
     return words.join(QStringLiteral(" / "));
 }
 
+// The item's voice as the checker tells it, in the adult's language.
+QString voiceOf(const CheckedItem& item)
+{
+    QStringList voices;
+    for (const auto& voice : item.voices)
+        voices << said(voiceSentence(voice));
+    if (voices.size() == 1)
+        return voices.front();
+    return said(oneOf({voices.join(QStringLiteral(", ")).toStdString()}));
+}
+
 void setPlace(QTreeWidgetItem& row, const LibraryPlace& place)
 {
     row.setData(name, placeRole, QStringList{text(place.list), text(place.group), text(place.item)});
@@ -163,7 +174,7 @@ void LibraryTree::show(const LibraryCheck& check)
             for (const auto& item : group.items) {
                 // The voice as the checker tells it: a recording, the computer voice, or none.
                 auto* wordItem = new QTreeWidgetItem(
-                    groupItem, {text(item.name), text(item.phrase), wordsOf(item), text(voiceText(item))});
+                    groupItem, {text(item.name), text(item.phrase), wordsOf(item), voiceOf(item)});
                 wordItem->setData(name, pathRole, QFile::decodeName((group.entry.path / item.name).c_str()));
                 setPlace(*wordItem, {listName, groupName, item.name});
                 wordItem->setData(name, entryRole, typedEntry(item));

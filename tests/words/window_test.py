@@ -267,6 +267,11 @@ def in_french(session, args, library):
     said = "La liste n’a aucune image à jouer : le bouton Start ne fait que biper. Mettez des images dans un " \
         "dossier de groupe de la liste."
     wait_for("a finding in French", lambda: window.all("table cell", said) or window.all("tree item", said))
+    window.click(wait_for("the list's row", lambda: window.all("table cell", "Animals")
+                          or window.all("tree item", "Animals"))[0])
+    window.display.key("asterisk")  # every row beneath it shown
+    wait_for("a word's voice in French", lambda: window.all("table cell", contains="voix de l’ordinateur (")
+             or window.all("tree item", contains="voix de l’ordinateur ("))
     window.type_into("Mots, un par ligne", ["bateau", "glace au chocolat"])
     wait_for("the entry found in French", lambda: [
         node for node in window.all("label", contains="; image : ") if node.name.startswith("bateau; mot : bateau")])

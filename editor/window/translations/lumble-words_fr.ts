@@ -10,6 +10,30 @@
 <context>
     <name>lumble::Sentence</name>
     <message>
+        <source>recording %1</source>
+        <translation>enregistrement %1</translation>
+    </message>
+    <message>
+        <source>recording %1: %2 s of speech in %3 s</source>
+        <translation>enregistrement %1 : %2 s de parole sur %3 s</translation>
+    </message>
+    <message>
+        <source>recording %1: no speech in %2 s</source>
+        <translation>enregistrement %1 : aucune parole sur %2 s</translation>
+    </message>
+    <message>
+        <source>computer voice (%1)</source>
+        <translation>voix de l’ordinateur (%1)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>one of: %1</source>
+        <translation>au choix : %1</translation>
+    </message>
+    <message>
         <source>The word named after the phrase is not in it: the child sees the red warning “%1” and spells a word drawn at random.</source>
         <translation>Le mot nommé après la phrase n’y figure pas : l’enfant voit l’avertissement rouge « %1 » et épelle un mot tiré au hasard.</translation>
     </message>
