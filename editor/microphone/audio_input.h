@@ -13,10 +13,10 @@ class AudioInput {
 public:
     enum class Problem {
         none,
-        noMicrophone,  // none found, or no sound server running
-        noFormat,      // the microphone offers no sound format to record in
-        cannotOpen,    // it is there, but cannot be opened
-        stopped,       // it stopped while recording
+        noMicrophone, // none found, or no sound server running
+        noFormat,     // the microphone offers no sound format to record in
+        cannotOpen,   // it is there, but cannot be opened
+        stopped,      // it stopped while recording
     };
 
     virtual ~AudioInput() = default;

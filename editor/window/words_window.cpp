@@ -30,7 +30,8 @@ QWidget* progressPage(const std::filesystem::path& library, LibraryTree* tree)
                                                          progressPagePluginEntry, problem, library,
                                                          [tree] { tree->refresh(); }))
         return page;
-    auto* why = new QLabel(WordsWindow::tr("The progress cannot be shown: %1").arg(QString::fromStdString(problem)));
+    auto* why =
+        new QLabel(WordsWindow::tr("The progress cannot be shown: %1").arg(QString::fromStdString(problem)));
     why->setWordWrap(true);
     why->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return why;
