@@ -43,7 +43,9 @@ QString text(const std::string& utf8)
     return QString::fromStdString(utf8);
 }
 
-// Every finding in one cell, each as the checker says it, in the adult's language.
+// Every finding in one cell, each as the checker says it, in the adult's language. Called by
+// show(), on the user-interface thread, which alone uses the translators; the check's thread only reads the
+// disk.
 void addFindings(QTreeWidgetItem& item, const std::vector<Finding>& found)
 {
     QStringList described;
